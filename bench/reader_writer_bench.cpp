@@ -1,0 +1,58 @@
+// Throughput of the dump reader and of both writers, in bytes per second.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "generate/script_writers.h"
+#include "tests/support/dump_builder.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+void LoadSysExFromFile(benchmark::State& state) {
+  const CTempFolder folder;
+  const std::string path = folder.File("bank.syx");
+  const Bytes dump = BuildDump(kFunctionPrograms);
+  WriteFile(path, AsText(dump));
+  for (auto _ : state) {
+    CPatchBank bank;
+    benchmark::DoNotOptimize(bank.LoadSysEx(path));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dump.size()));
+}
+BENCHMARK(LoadSysExFromFile);
+
+void DecodeFromMemory(benchmark::State& state) {
+  const Bytes dump = BuildDump(kFunctionPrograms);
+  for (auto _ : state) {
+    CPatchBank bank;
+    benchmark::DoNotOptimize(bank.LoadSysEx(dump.data(), dump.size()));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dump.size()));
+}
+BENCHMARK(DecodeFromMemory);
+
+void WriteScript(benchmark::State& state, ScriptFormat format) {
+  const Bytes dump = BuildDump(kFunctionPrograms);
+  CMemorySource source(dump.data(), dump.size());
+  CPatchBank bank;
+  if (!bank.LoadSysEx(source)) state.SkipWithError("dump did not load");
+  std::size_t written = 0;
+  for (auto _ : state) {
+    std::ostringstream out;
+    if (format == ScriptFormat::Cubase) {
+      WriteCubaseScript(out, bank, "/home/user/dumps/factory.syx");
+    } else {
+      WriteSonarScript(out, bank);
+    }
+    written += out.str().size();
+    benchmark::DoNotOptimize(out);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(written));
+}
+BENCHMARK_CAPTURE(WriteScript, Cubase, ScriptFormat::Cubase);
+BENCHMARK_CAPTURE(WriteScript, Sonar, ScriptFormat::Sonar);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,22 @@
+// The texts the generation command shows, exactly as users know them.
+#pragma once
+
+#include <string>
+
+inline constexpr char kMsgFieldsEmpty[] =
+    "You need to enter the name of the SysEx file to read, and the name for the script file, "
+    "before I can generate anything ;-)";
+inline constexpr char kMsgCannotCreate[] =
+    "Doh ! I could not create script file, please check the file name is valid.";
+inline constexpr char kMsgWriteFailed[] =
+    "Doh ! I could not write the whole script file, is the disk full ? Any old script file is "
+    "left as it was.";
+inline constexpr char kMsgSuccess[] = "Successfully generated patch name script";
+
+// "Doh ! I could not parse that SysEx file because <reason>."
+std::string ParseFailedMessage(const std::string& reason);
+
+// Where the remembered paths live in the profile.
+inline constexpr char kProfileSection[] = "quillmru";
+inline constexpr char kProfileScriptKey[] = "script";
+inline constexpr char kProfileSysExKey[] = "sysex";

@@ -1,0 +1,15 @@
+// The Cubase patch-name script and the Sonar instrument definition for a loaded bank.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "generate/script_format.h"
+#include "patchbank/patch_bank.h"
+
+// `sysexPath` is named in the script's comment line exactly as given.
+void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::string& sysexPath);
+void WriteSonarScript(std::ostream& out, const CPatchBank& bank);
+
+// The whole file for `format`, as the bytes that go to disk.
+std::string RenderScript(ScriptFormat format, const CPatchBank& bank, const std::string& sysexPath);

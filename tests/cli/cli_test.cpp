@@ -1,0 +1,116 @@
+// quillmoth-cli as scripts use it: exit status, stderr, and the files it leaves.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "generate/script_writers.h"
+#include "tests/support/dump_builder.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Quote(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+class Cli : public testing::Test {
+ protected:
+  void SetUp() override { WriteFile(dumpPath, AsText(BuildDump(kFunctionPrograms))); }
+
+  Outcome Run(const std::vector<std::string>& args) const {
+    std::string command = Quote(QUILLMOTH_CLI);
+    for (const auto& arg : args) command += " " + Quote(arg);
+    command += " >" + Quote(folder.File("stdout")) + " 2>" + Quote(folder.File("stderr"));
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder.File("stdout")),
+            ReadFile(folder.File("stderr"))};
+  }
+
+  CTempFolder folder;
+  const std::string dumpPath = folder.File("factory bank.syx");
+};
+
+TEST_F(Cli, WritesTheSameFilesAsTheButtonsSilently) {
+  CPatchBank bank;
+  ASSERT_TRUE(bank.LoadSysEx(dumpPath));
+  const std::string script = folder.File("out.txt");
+  for (const auto& [command, format] :
+       {std::pair{"cubase", ScriptFormat::Cubase}, std::pair{"sonar", ScriptFormat::Sonar}}) {
+    const Outcome outcome = Run({command, dumpPath, script});
+    EXPECT_EQ(outcome.status, 0) << command;
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(ReadFile(script), RenderScript(format, bank, dumpPath)) << command;
+  }
+}
+
+TEST_F(Cli, PrintsTheWarningAndFailsWithStatusOne) {
+  WriteFile(folder.File("old.txt"), "old");
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"cubase", "", folder.File("old.txt")},
+       "You need to enter the name of the SysEx file to read, and the name for the script file, "
+       "before I can generate anything ;-)\n"},
+      {{"sonar", folder.File("missing.syx"), folder.File("old.txt")},
+       "Doh ! I could not parse that SysEx file because file was not found.\n"},
+      {{"cubase", dumpPath, folder.File("missing/x.txt")},
+       "Doh ! I could not create script file, please check the file name is valid.\n"},
+      {{"names", folder.File("old.txt")},
+       "Doh ! I could not parse that SysEx file because file is not a valid Korg MS2000 SysEx "
+       "file.\n"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.status, 1) << c.args[0];
+    EXPECT_EQ(outcome.err, c.err);
+  }
+  EXPECT_EQ(ReadFile(folder.File("old.txt")), "old");
+}
+
+TEST_F(Cli, RejectsWrongUsageWithStatusTwo) {
+  const std::vector<std::vector<std::string>> cases = {{},
+                                                       {"cubase"},
+                                                       {"cubase", dumpPath},
+                                                       {"sonar", dumpPath, "a", "b"},
+                                                       {"names"},
+                                                       {"CUBASE", dumpPath, "x.txt"},
+                                                       {"--bogus"}};
+  for (const auto& args : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 2) << args.size();
+    EXPECT_EQ(outcome.err.rfind("Usage: quillmoth-cli", 0), 0u);
+  }
+}
+
+TEST_F(Cli, ListsNamesAsLabelAndName) {
+  const Outcome outcome = Run({"names", dumpPath});
+  ASSERT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out.rfind("A01 Patch 000   \nA02 Patch 001   \n", 0), 0u);
+  EXPECT_EQ(outcome.out.size(), 128u * 17);
+  EXPECT_NE(outcome.out.find("\nH16 Patch 127   \n"), std::string::npos);
+}
+
+TEST_F(Cli, AnswersHelpAndVersion) {
+  const Outcome help = Run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("quillmoth-cli cubase SYSEX SCRIPT"), std::string::npos);
+  const Outcome version = Run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "quillmoth-cli " QUILLMOTH_VERSION "\n");
+}
+
+}  // namespace

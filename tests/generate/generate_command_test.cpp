@@ -1,0 +1,137 @@
+// The generation command: what the user is told, and what is left on disk and in the profile.
+#include "generate/generate_command.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "generate/messages.h"
+#include "generate/script_writers.h"
+#include "tests/support/dump_builder.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using Kind = CRecordingHost::Kind;
+
+const std::string kOldScript = "old script\r\n";
+
+class GenerateCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    WriteFile(dumpPath, AsText(BuildDump(kFunctionPrograms)));
+    WriteFile(folder.File("broken.syx"), AsText(Bytes{0xF0, 0x42, 0x30, 0x58, 0x4C, 0x00}));
+    WriteFile(scriptPath, kOldScript);
+  }
+
+  void Run(const std::string& sysex, const std::string& script,
+           ScriptFormat format = ScriptFormat::Cubase) {
+    GeneratePatchNameScript(sysex, script, format, host);
+  }
+
+  void ExpectOnlyWarning(const std::string& text) {
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, Kind::Warning);
+    EXPECT_EQ(host.messages[0].text, text);
+    EXPECT_TRUE(host.profileWrites.empty());
+  }
+
+  CTempFolder folder;
+  const std::string dumpPath = folder.File("factory.syx");
+  const std::string scriptPath = folder.File("ms2000.txt");
+  CRecordingHost host;
+};
+
+TEST_F(GenerateCommand, WritesTheFileRemembersBothPathsAndReportsSuccess) {
+  for (const ScriptFormat format : {ScriptFormat::Cubase, ScriptFormat::Sonar}) {
+    host = CRecordingHost();
+    Run(dumpPath, scriptPath, format);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, Kind::Information);
+    EXPECT_EQ(host.messages[0].text, "Successfully generated patch name script");
+    CPatchBank bank;
+    ASSERT_TRUE(bank.LoadSysEx(dumpPath));
+    EXPECT_EQ(ReadFile(scriptPath), RenderScript(format, bank, dumpPath));
+    EXPECT_EQ(host.profileWrites, (std::vector<std::string>{"script", "sysex"}));
+    EXPECT_EQ(host.Value("quillmru", "script"), scriptPath);
+    EXPECT_EQ(host.Value("quillmru", "sysex"), dumpPath);
+  }
+}
+
+TEST_F(GenerateCommand, UsesThePathsExactlyAsTyped) {
+  const std::string spacedDump = folder.File(" spaced dump.syx ");
+  const std::string spacedScript = folder.File(" out script.ins ");
+  WriteFile(spacedDump, AsText(BuildDump(kFunctionCurrentProgram)));
+  Run(spacedDump, spacedScript);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].kind, Kind::Information);
+  EXPECT_EQ(host.Value("quillmru", "script"), spacedScript);
+  EXPECT_EQ(host.Value("quillmru", "sysex"), spacedDump);
+  EXPECT_NE(ReadFile(spacedScript).find("[comment] " + spacedDump + "\r\n"), std::string::npos);
+}
+
+TEST_F(GenerateCommand, WarnsAndLeavesEverythingAlone) {
+  const std::string fieldsEmpty =
+      "You need to enter the name of the SysEx file to read, and the name for the script file, "
+      "before I can generate anything ;-)";
+  const std::string cannotCreate =
+      "Doh ! I could not create script file, please check the file name is valid.";
+  struct Case {
+    std::string sysex;
+    std::string script;
+    std::string warning;
+  };
+  const Case cases[] = {
+      {"", "", fieldsEmpty},
+      {dumpPath, "", fieldsEmpty},
+      {"", scriptPath, fieldsEmpty},
+      {folder.File("missing.syx"), scriptPath,
+       "Doh ! I could not parse that SysEx file because file was not found."},
+      {folder.Path().string(), scriptPath,
+       "Doh ! I could not parse that SysEx file because file was not found."},
+      {scriptPath, scriptPath,
+       "Doh ! I could not parse that SysEx file because file is not a valid Korg MS2000 SysEx "
+       "file."},
+      {folder.File("broken.syx"), scriptPath,
+       "Doh ! I could not parse that SysEx file because file is not a valid Korg MS2000 SysEx "
+       "file, or may be corrupt."},
+      {dumpPath, folder.File("no such folder/ms2000.txt"), cannotCreate},
+      {dumpPath, folder.Path().string(), cannotCreate},
+      {dumpPath, folder.File(std::string(300, 'n')), cannotCreate},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sysex + " -> " + c.script);
+    host = CRecordingHost();
+    Run(c.sysex, c.script);
+    ExpectOnlyWarning(c.warning);
+    EXPECT_EQ(ReadFile(scriptPath), kOldScript);
+  }
+  EXPECT_EQ(folder.EntryCount(), 3u);  // no temporary left behind
+}
+
+TEST_F(GenerateCommand, AFailedWriteIsAWarningAndKeepsTheOldFile) {
+  Run(dumpPath, "/dev/full");
+  ExpectOnlyWarning(kMsgWriteFailed);
+
+  // Past a file-size limit: the old script must survive whole.
+  host = CRecordingHost();
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  Run(dumpPath, scriptPath);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, previousHandler);
+
+  ExpectOnlyWarning(kMsgWriteFailed);
+  EXPECT_EQ(ReadFile(scriptPath), kOldScript);
+  EXPECT_EQ(folder.EntryCount(), 3u);
+}
+
+}  // namespace

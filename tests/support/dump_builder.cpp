@@ -1,0 +1,55 @@
+// Test dumps.
+#include "dump_builder.h"
+
+#include <algorithm>
+#include <cstdio>
+
+CPatch::Bytes MakePatchBytes(const std::string& name, std::uint8_t seed) {
+  CPatch::Bytes bytes{};
+  std::fill(bytes.begin(), bytes.begin() + CPatch::kNameLength, ' ');
+  std::copy_n(name.begin(), std::min(name.size(), CPatch::kNameLength), bytes.begin());
+  for (std::size_t i = CPatch::kNameLength; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<std::uint8_t>(i * 37 + seed * 11);
+  }
+  return bytes;
+}
+
+std::vector<CPatch::Bytes> NumberedPatches(int count) {
+  std::vector<CPatch::Bytes> patches;
+  for (int i = 0; i < count; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Patch %03d", i);
+    patches.push_back(MakePatchBytes(name, static_cast<std::uint8_t>(i)));
+  }
+  return patches;
+}
+
+Bytes Pack(const Bytes& decoded) {
+  Bytes packed;
+  for (std::size_t start = 0; start < decoded.size(); start += 7) {
+    const std::size_t end = std::min(start + 7, decoded.size());
+    std::uint8_t topBits = 0;
+    for (std::size_t i = start; i < end; ++i) {
+      topBits = static_cast<std::uint8_t>(topBits | ((decoded[i] >> 7) << (i - start)));
+    }
+    packed.push_back(topBits);
+    for (std::size_t i = start; i < end; ++i) packed.push_back(decoded[i] & 0x7F);
+  }
+  return packed;
+}
+
+Bytes BuildDump(std::uint8_t function, const std::vector<CPatch::Bytes>& patches,
+                std::uint8_t channel) {
+  Bytes decoded;
+  for (const auto& patch : patches) decoded.insert(decoded.end(), patch.begin(), patch.end());
+  Bytes dump = {0xF0, 0x42, static_cast<std::uint8_t>(0x30 | channel), 0x58, function};
+  const Bytes packed = Pack(decoded);
+  dump.insert(dump.end(), packed.begin(), packed.end());
+  if (function == kFunctionAllData) dump.insert(dump.end(), 229, 0x01);
+  dump.push_back(0xF7);
+  return dump;
+}
+
+Bytes BuildDump(std::uint8_t function) {
+  return BuildDump(function, NumberedPatches(function == kFunctionCurrentProgram ? 1 : 128));
+}

@@ -1,0 +1,29 @@
+// Builds MS2000 dumps in memory, the inverse of the reader's 7-bit unpacking, so tests show bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "patchbank/patch.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline constexpr std::uint8_t kFunctionCurrentProgram = 0x40;
+inline constexpr std::uint8_t kFunctionPrograms = 0x4C;
+inline constexpr std::uint8_t kFunctionAllData = 0x50;
+
+// A record named `name` (padded with spaces to 12 bytes) whose parameters, derived from `seed`,
+// include bytes with the top bit set.
+CPatch::Bytes MakePatchBytes(const std::string& name, std::uint8_t seed = 0);
+// "Patch 000" to "Patch NNN" with distinct parameters.
+std::vector<CPatch::Bytes> NumberedPatches(int count);
+
+// Seven-bit packing: each group is a byte of top bits (bit 0 for the first) and up to seven bytes.
+Bytes Pack(const Bytes& decoded);
+
+// A whole dump: header on `channel`, the packed patches, the all-data block for 0x50, 0xF7.
+Bytes BuildDump(std::uint8_t function, const std::vector<CPatch::Bytes>& patches,
+                std::uint8_t channel = 0);
+// A complete dump of that kind with numbered patches.
+Bytes BuildDump(std::uint8_t function);

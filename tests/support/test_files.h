@@ -1,0 +1,30 @@
+// Files and folders for tests: a temporary folder removed afterwards, whole-file reads and writes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class CTempFolder {
+ public:
+  CTempFolder();
+  CTempFolder(const CTempFolder&) = delete;
+  CTempFolder& operator=(const CTempFolder&) = delete;
+  ~CTempFolder();
+
+  const std::filesystem::path& Path() const { return path_; }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // Names in the folder, hidden ones included, for spotting leftovers.
+  std::size_t EntryCount() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+void WriteFile(const std::string& path, std::string_view content);
+std::string ReadFile(const std::string& path);
+
+template <typename Container>
+std::string_view AsText(const Container& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
