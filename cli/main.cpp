@@ -1,68 +1,57 @@
 // quillmoth-cli: the generate buttons for scripts and batch runs.
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "cli/terminal_host.h"
-#include "generate/generate_command.h"
-#include "generate/messages.h"
-#include "generate/patch_label.h"
-#include "patchbank/patch_bank.h"
+#include "cli/commands.h"
 #include "quillmoth_version.h"
 
 namespace {
 
-enum ExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
-
-constexpr char kUsageText[] =
-    "Usage: quillmoth-cli cubase SYSEX SCRIPT   write a Cubase patch-name script\n"
-    "       quillmoth-cli sonar SYSEX SCRIPT    write a Sonar instrument definition\n"
-    "       quillmoth-cli names SYSEX           list the 128 programs as LABEL NAME\n"
-    "       quillmoth-cli --help | --version\n";
+const CCommand kCommands[] = {
+    {"cubase", "SYSEX SCRIPT", "write a Cubase patch-name script", RunCubase},
+    {"sonar", "SYSEX SCRIPT", "write a Sonar instrument definition", RunSonar},
+    {"names", "SYSEX", "list the 128 programs as LABEL NAME", RunNames},
+};
 
 constexpr char kHelpText[] =
     "Reads a Korg MS2000 program dump (.syx: a current program, program or all-data dump)\n"
     "and writes the patch-name file a sequencer loads to show the 128 programs by name.\n"
-    "Paths are used exactly as given. The remembered paths of the dialog are not changed.\n"
+    "Paths are used exactly as given. The paths the dialog remembers are not changed.\n"
     "\n"
     "Exit status: 0 on success, 1 when the dump cannot be read or the file cannot be\n"
     "written (the reason is printed on stderr), 2 for a usage error.\n";
 
-int PrintNames(const std::string& sysexPath) {
-  CPatchBank bank;
-  if (!bank.LoadSysEx(sysexPath)) {
-    std::cerr << ParseFailedMessage(bank.GetError()) << '\n';
-    return kFailure;
+void PrintUsage(std::ostream& out) {
+  const char* lead = "Usage:";
+  for (const CCommand& command : kCommands) {
+    const std::string invocation =
+        std::string("quillmoth-cli ") + command.name + " " + command.synopsis;
+    char line[160];
+    std::snprintf(line, sizeof line, "%-6s %-38s %s\n", lead, invocation.c_str(), command.summary);
+    out << line;
+    lead = "";
   }
-  for (int index = 0; index < static_cast<int>(CPatchBank::kPatchCount); ++index) {
-    std::cout << PatchLabel(index) << ' ' << bank.GetName(index) << '\n';
-  }
-  std::cout.flush();
-  return std::cout ? kSuccess : kFailure;
+  out << "       quillmoth-cli --help | --version\n";
 }
 
-int Generate(const std::string& sysexPath, const std::string& scriptPath, ScriptFormat format) {
-  CTerminalHost host;
-  GeneratePatchNameScript(sysexPath, scriptPath, format, host);
-  return host.Warned() ? kFailure : kSuccess;
-}
-
-int Run(const std::vector<std::string>& args) {
+int Run(const Arguments& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::cout << kUsageText << '\n' << kHelpText;
+    PrintUsage(std::cout);
+    std::cout << '\n' << kHelpText;
     return kSuccess;
   }
   if (args.size() == 1 && args[0] == "--version") {
     std::cout << "quillmoth-cli " << kQuillmothVersion << '\n';
     return kSuccess;
   }
-  if (args.size() == 3 && args[0] == "cubase")
-    return Generate(args[1], args[2], ScriptFormat::Cubase);
-  if (args.size() == 3 && args[0] == "sonar")
-    return Generate(args[1], args[2], ScriptFormat::Sonar);
-  if (args.size() == 2 && args[0] == "names") return PrintNames(args[1]);
-  std::cerr << kUsageText;
+  for (const CCommand& command : kCommands) {
+    if (args.empty() || args[0] != command.name) continue;
+    if (const auto status = command.run(Arguments(args.begin() + 1, args.end()))) return *status;
+    break;
+  }
+  PrintUsage(std::cerr);
   return kUsage;
 }
 
@@ -73,5 +62,5 @@ int main(int argc, char** argv) {
   // Past a file-size limit, let the write fail and be reported instead of killing the process.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  return Run(std::vector<std::string>(argv + 1, argv + argc));
+  return Run(Arguments(argv + 1, argv + argc));
 }
