@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/system_arguments.h"
 #include "quillmoth_version.h"
 
 namespace {
@@ -62,5 +63,6 @@ int main(int argc, char** argv) {
   // Past a file-size limit, let the write fail and be reported instead of killing the process.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
-  return Run(Arguments(argv + 1, argv + argc));
+  UseUntranslatedOutput();
+  return Run(SystemArguments(argc, argv));
 }

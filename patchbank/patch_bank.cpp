@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "patchbank/native_path.h"
+
 namespace {
 
 constexpr std::uint8_t kSysExStart = 0xF0;
@@ -55,9 +57,10 @@ bool CPatchBank::Fail(const char* reason) {
 
 bool CPatchBank::LoadSysEx(const std::string& path) {
   // A folder opens for reading on POSIX systems; to the user it is no dump file either.
+  const std::filesystem::path nativePath = NativePath(path);
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return Fail(kSysExNotFound);
-  std::ifstream file(path, std::ios::in | std::ios::binary);
+  if (std::filesystem::is_directory(nativePath, error)) return Fail(kSysExNotFound);
+  std::ifstream file(nativePath, std::ios::in | std::ios::binary);
   if (!file.is_open()) return Fail(kSysExNotFound);
   CStreamSource source(*file.rdbuf());
   return Decode(source);

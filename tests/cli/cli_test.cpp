@@ -1,40 +1,24 @@
 // quillmoth-cli as scripts use it: exit status, stderr, and the files it leaves.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "generate/script_writers.h"
 #include "tests/support/dump_builder.h"
+#include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& argument) {
-  std::string quoted = "'";
-  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using Outcome = CProgramOutcome;
 
 class Cli : public testing::Test {
  protected:
   void SetUp() override { WriteFile(dumpPath, AsText(BuildDump(kFunctionPrograms))); }
 
   Outcome Run(const std::vector<std::string>& args) const {
-    std::string command = Quote(QUILLMOTH_CLI);
-    for (const auto& arg : args) command += " " + Quote(arg);
-    command += " >" + Quote(folder.File("stdout")) + " 2>" + Quote(folder.File("stderr"));
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder.File("stdout")),
-            ReadFile(folder.File("stderr"))};
+    return RunProgram(QUILLMOTH_CLI, args, folder);
   }
 
   CTempFolder folder;

@@ -2,8 +2,10 @@
 #include "generate/generate_command.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <string>
@@ -113,6 +115,8 @@ TEST_F(GenerateCommand, WarnsAndLeavesEverythingAlone) {
   EXPECT_EQ(folder.EntryCount(), 3u);  // no temporary left behind
 }
 
+#ifndef _WIN32
+// A full device and a file-size limit are POSIX ways of making a write fail.
 TEST_F(GenerateCommand, AFailedWriteIsAWarningAndKeepsTheOldFile) {
   Run(dumpPath, "/dev/full");
   ExpectOnlyWarning(kMsgWriteFailed);
@@ -133,5 +137,6 @@ TEST_F(GenerateCommand, AFailedWriteIsAWarningAndKeepsTheOldFile) {
   EXPECT_EQ(ReadFile(scriptPath), kOldScript);
   EXPECT_EQ(folder.EntryCount(), 3u);
 }
+#endif
 
 }  // namespace

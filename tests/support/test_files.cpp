@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "patchbank/native_path.h"
+
 namespace fs = std::filesystem;
 
 CTempFolder::CTempFolder() {
@@ -24,18 +26,22 @@ CTempFolder::~CTempFolder() {
   fs::remove_all(path_, error);
 }
 
+std::string CTempFolder::File(const std::string& name) const {
+  return (path_ / NativePath(name)).u8string();
+}
+
 std::size_t CTempFolder::EntryCount() const {
   return static_cast<std::size_t>(
       std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
 }
 
 void WriteFile(const std::string& path, std::string_view content) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(NativePath(path), std::ios::binary | std::ios::trunc);
   file.write(content.data(), static_cast<std::streamsize>(content.size()));
   if (!file.flush()) throw std::runtime_error("cannot write " + path);
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  std::ifstream file(NativePath(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }

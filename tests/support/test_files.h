@@ -13,7 +13,8 @@ class CTempFolder {
   ~CTempFolder();
 
   const std::filesystem::path& Path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // `name` and the result in the program's path form (see patchbank/native_path.h).
+  std::string File(const std::string& name) const;
   // Names in the folder, hidden ones included, for spotting leftovers.
   std::size_t EntryCount() const;
 
