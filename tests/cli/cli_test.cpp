@@ -1,5 +1,9 @@
 // quillmoth-cli as scripts use it: exit status, stderr, and the files it leaves.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -63,6 +67,26 @@ TEST_F(Cli, PrintsTheWarningAndFailsWithStatusOne) {
     EXPECT_EQ(outcome.err, c.err);
   }
   EXPECT_EQ(ReadFile(folder.File("old.txt")), "old");
+}
+
+// Windows hands over wide characters, which the ANSI argv could not hold; the comment line names
+// the dump in the system's code page, as the Windows program always did.
+TEST_F(Cli, TakesNonAsciiPathsAndNamesTheDumpInTheSystemCodePage) {
+#ifdef _WIN32
+  if (::GetACP() != 1252) GTEST_SKIP() << "the expected comment is written for code page 1252";
+  const std::string inComment = "Caf\xe9 \x80 ?.syx";
+#else
+  const std::string inComment = "Caf\xc3\xa9 \xe2\x82\xac \xe6\x97\xa5.syx";  // as given
+#endif
+  const std::string dump = folder.File("Caf\xc3\xa9 \xe2\x82\xac \xe6\x97\xa5.syx");  // Café € 日
+  const std::string script = folder.File(
+      "\xe6\x97\xa5 \xc3\x9c"
+      "bersicht.txt");  // 日 Übersicht
+  WriteFile(dump, AsText(BuildDump(kFunctionPrograms)));
+  const Outcome outcome = Run({"cubase", dump, script});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_NE(ReadFile(script).find("\r\n[comment] " + folder.File("") + inComment + "\r\n"),
+            std::string::npos);
 }
 
 TEST_F(Cli, RejectsWrongUsageWithStatusTwo) {

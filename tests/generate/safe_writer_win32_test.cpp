@@ -76,4 +76,10 @@ TEST(SafeWriter, CreatesAndReplacesFilesByTheirWideNames) {
   }
 }
 
+TEST(SafeWriter, CannotCreateAPathThatIsNoUtf8) {
+  const CTempFolder folder;
+  EXPECT_EQ(WriteFileSafely(folder.File("") + "\xff.txt", "x"), WriteOutcome::CannotCreate);
+  EXPECT_EQ(folder.EntryCount(), 0u);
+}
+
 }  // namespace
