@@ -1,4 +1,4 @@
-// quillmoth-cli: the generate buttons for scripts and batch runs.
+// quillmoth-cli: the generate buttons for scripts and batch runs, and files for other hosts.
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -23,8 +23,8 @@ constexpr char kHelpText[] =
     "Paths are used exactly as given; \"-\" as the output path writes to standard output.\n"
     "The paths the dialog remembers are not changed.\n"
     "\n"
-    "reabank: for REAPER's ReaControlMIDI (bank/program file); programs are chosen by\n"
-    "program change alone, so leave bank select off. midnam: for Ardour (patchfiles folder),\n"
+    "reabank: for REAPER's ReaControlMIDI (bank/program file); the MS2000 needs no bank\n"
+    "select, so turn it off where REAPER offers that. midnam: for Ardour (patchfiles folder),\n"
     "Pro Tools (MIDI Patch Names folder) and other hosts that read MIDI Name Documents.\n"
     "names: LABEL NAME lines (text, the default), a JSON array or CSV with a header row.\n"
     "The text list also serves Logic users: paste it into the multi-instrument window.\n"

@@ -5,10 +5,11 @@
 #include "generate/patch_label.h"
 
 void WriteReaBank(std::ostream& out, const CPatchBank& bank) {
-  // REAPER needs numbers on the Bank line; the MS2000 selects all 128 programs by program change
-  // and may have CC 0 and 32 assigned to panel knobs, hence the hint to the user.
+  // REAPER wants numbers on the Bank line ("*" is an extension of Reaticulate's). The MS2000
+  // selects all 128 programs by program change and may have CC 0 and 32 on its knobs, hence the
+  // hint to the user.
   out << "// Korg MS2000 programs A01 to H16, selected by program change alone.\n"
-         "// Leave bank select off in ReaControlMIDI: the MS2000 has no banks to select.\n"
+         "// The MS2000 needs no bank select: turn it off where the host offers that.\n"
          "Bank 0 0 Korg MS2000\n";
   for (int index = 0; index < static_cast<int>(CPatchBank::kPatchCount); ++index) {
     const std::string name = LineSafeName(bank.GetName(index));
