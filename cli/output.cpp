@@ -3,6 +3,13 @@
 
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#endif
+
 #include "cli/commands.h"
 #include "cli/terminal_host.h"
 #include "generate/messages.h"
@@ -10,6 +17,10 @@
 
 bool DeliverOutput(const std::string& path, std::string_view content, CGenerationHost& host) {
   if (path == kStandardOutput) {
+#ifdef _WIN32
+    // The bytes a file would hold: CR LF lines must not gain another CR.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (std::cout.flush()) return true;
     host.ShowWarning(kMsgWriteFailed);
