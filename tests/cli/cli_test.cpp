@@ -173,9 +173,9 @@ TEST_F(Cli, ListsNamesInTheChosenFormat) {
   };
   for (const auto& [args, expected] : cases) {
     const Outcome outcome = Run(args);
-    EXPECT_EQ(outcome.status, 0) << args[3];
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
     EXPECT_EQ(outcome.err, "");
-    EXPECT_EQ(outcome.out, expected) << args[3];
+    EXPECT_EQ(outcome.out, expected) << testing::PrintToString(args);
   }
 }
 

@@ -1,6 +1,7 @@
 // The name rules every new format shares, read back as each format's host would read it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,9 @@ TEST(NameFormats, EveryFormatShowsEachNameByTheSharedRules) {
       EXPECT_EQ(programs[slot].name, format.keepsControls ? name.shownExactly : name.shownOnALine)
           << "stored as " << Describe(name.stored);
     }
-    EXPECT_EQ(programs[std::size(kNameCases)].name, "Patch 014");
+    char neighbour[16];
+    std::snprintf(neighbour, sizeof neighbour, "Patch %03zu", std::size(kNameCases));
+    EXPECT_EQ(programs[std::size(kNameCases)].name, neighbour);
     EXPECT_EQ(programs[127].name, "Patch 127");
   }
 }
