@@ -4,7 +4,6 @@
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
 #include "generate/script_writers.h"
-#include "generate/system_code_page.h"
 #include "patchbank/patch_bank.h"
 
 std::string ParseFailedMessage(const std::string& reason) {
@@ -22,7 +21,7 @@ void GeneratePatchNameScript(const std::string& sysexPath, const std::string& sc
     host.ShowWarning(ParseFailedMessage(bank.GetError()));
     return;
   }
-  switch (WriteFileSafely(scriptPath, RenderScript(format, bank, InSystemCodePage(sysexPath)))) {
+  switch (WriteFileSafely(scriptPath, RenderScript(format, bank, sysexPath))) {
     case WriteOutcome::CannotCreate:
       host.ShowWarning(kMsgCannotCreate);
       return;

@@ -5,6 +5,7 @@
 
 #include "generate/line_writer.h"
 #include "generate/patch_label.h"
+#include "generate/system_code_page.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::str
   CLineWriter lines(out);
   lines.Line("[cubase parse file]")
       .Line("[parser version 0001]")
-      .Line("[comment] ", sysexPath)
+      .Line("[comment] ", InSystemCodePage(sysexPath))
       .Line()
       .Line("[creators first name]\tCorvane")
       .Line("[creators last name]\tHaldrex")

@@ -7,7 +7,8 @@
 #include "generate/script_format.h"
 #include "patchbank/patch_bank.h"
 
-// `sysexPath` is named in the script's comment line exactly as given.
+// `sysexPath` is named in the script's comment line exactly as given (on Windows in the ANSI
+// code page, see system_code_page.h).
 void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::string& sysexPath);
 void WriteSonarScript(std::ostream& out, const CPatchBank& bank);
 

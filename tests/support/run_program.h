@@ -13,6 +13,7 @@ struct CProgramOutcome {
 };
 
 // `args` are handed over as the system passes arguments (wide characters on Windows, from UTF-8);
-// stdout and stderr go through files in `folder`.
+// stdout and stderr go through files in `folder`, stdout to `stdoutPath` instead when given (`out`
+// is empty then).
 CProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& args,
-                           const CTempFolder& folder);
+                           const CTempFolder& folder, const std::string& stdoutPath = "");

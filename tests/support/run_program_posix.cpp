@@ -16,10 +16,12 @@ std::string Quote(const std::string& argument) {
 }  // namespace
 
 CProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& args,
-                           const CTempFolder& folder) {
+                           const CTempFolder& folder, const std::string& stdoutPath) {
   std::string command = Quote(program);
   for (const auto& arg : args) command += " " + Quote(arg);
-  command += " >" + Quote(folder.File("stdout")) + " 2>" + Quote(folder.File("stderr"));
+  command += " >" + Quote(stdoutPath.empty() ? folder.File("stdout") : stdoutPath) + " 2>" +
+             Quote(folder.File("stderr"));
+  WriteFile(folder.File("stdout"), "");
   const int raw = std::system(command.c_str());
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder.File("stdout")),
           ReadFile(folder.File("stderr"))};

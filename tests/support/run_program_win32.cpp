@@ -55,15 +55,17 @@ HANDLE OpenForChild(const std::string& path, DWORD access, DWORD disposition) {
 }  // namespace
 
 CProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& args,
-                           const CTempFolder& folder) {
+                           const CTempFolder& folder, const std::string& stdoutPath) {
   const std::wstring application = NativePath(program).native();
   std::wstring commandLine = Quote(application);
   for (const auto& arg : args) commandLine += L" " + Quote(NativePath(arg).native());
 
+  WriteFile(folder.File("stdout"), "");
   int status = -1;
   {
     const CHandle in(OpenForChild("NUL", GENERIC_READ, OPEN_EXISTING));
-    const CHandle out(OpenForChild(folder.File("stdout"), GENERIC_WRITE, CREATE_ALWAYS));
+    const CHandle out(OpenForChild(stdoutPath.empty() ? folder.File("stdout") : stdoutPath,
+                                   GENERIC_WRITE, CREATE_ALWAYS));
     const CHandle err(OpenForChild(folder.File("stderr"), GENERIC_WRITE, CREATE_ALWAYS));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
