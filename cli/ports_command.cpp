@@ -1,12 +1,12 @@
 // ports: the MIDI inputs and outputs receive can use, numbered as --in and --out take them.
 #include <iostream>
 
-#include "cli/commands.h"
+#include "cli/midi_commands.h"
 #include "cli/midi_options.h"
 #include "midi/port_selection.h"
 #include "midi/rtmidi_system.h"
 
-std::optional<int> RunPorts(const Arguments& args) {
+std::optional<int> PortsCommand(const Arguments& args) {
   std::string api;
   if (args.size() == 2 && args[0] == "--api") {
     api = args[1];

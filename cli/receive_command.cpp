@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-#include "cli/commands.h"
+#include "cli/midi_commands.h"
 #include "cli/midi_options.h"
 #include "cli/receive_progress.h"
 #include "cli/terminal_host.h"
@@ -155,7 +155,7 @@ int Save(const MidiBytes& dump, const std::string& path) {
 
 }  // namespace
 
-std::optional<int> RunReceive(const Arguments& args) {
+std::optional<int> ReceiveCommand(const Arguments& args) {
   const auto options = ParseOptions(args);
   if (!options) return std::nullopt;
 
