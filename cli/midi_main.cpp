@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   std::cerr << "Usage: quillmoth-cli ports [--api NAME]\n"
                "       quillmoth-cli receive [--in PORT] [--out PORT] [--channel 1-16]\n"
                "             [--kind programs|current|all] [--api NAME] OUT.syx\n"
-               "             [--then cubase|sonar SCRIPT]\n"
+               "             [--then cubase|sonar|reabank|midnam SCRIPT]\n"
                "See quillmoth-cli --help.\n";
   return kUsage;
 }

@@ -13,13 +13,13 @@
 #include "cli/midi_commands.h"
 #include "cli/midi_options.h"
 #include "cli/receive_progress.h"
-#include "cli/terminal_host.h"
-#include "generate/generate_command.h"
 #include "generate/safe_writer.h"
 #include "midi/dump_receiver.h"
 #include "midi/port_selection.h"
 
 namespace {
+
+using CommandFunction = std::optional<int> (*)(const Arguments&);
 
 struct CReceiveOptions {
   std::string api;
@@ -28,7 +28,8 @@ struct CReceiveOptions {
   int channel = 0;  // 0-15 on the wire, shown as 1-16
   DumpKind kind = DumpKind::Programs;
   std::string dumpPath;
-  std::optional<ScriptFormat> thenFormat;
+  // --then FORMAT SCRIPT: the command that writes FORMAT, run as `quillmoth-cli FORMAT OUT SCRIPT`.
+  CommandFunction thenCommand = nullptr;
   std::string thenScript;
 };
 
@@ -39,10 +40,13 @@ std::optional<DumpKind> ParseKind(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<ScriptFormat> ParseFormat(const std::string& text) {
-  if (text == "cubase") return ScriptFormat::Cubase;
-  if (text == "sonar") return ScriptFormat::Sonar;
-  return std::nullopt;
+CommandFunction ParseFormat(const std::string& text) {
+  const std::pair<const char*, CommandFunction> formats[] = {
+      {"cubase", RunCubase}, {"sonar", RunSonar}, {"reabank", RunReaBank}, {"midnam", RunMidnam}};
+  for (const auto& [name, command] : formats) {
+    if (text == name) return command;
+  }
+  return nullptr;
 }
 
 std::optional<int> ParseChannel(const std::string& text) {
@@ -64,9 +68,9 @@ std::optional<CReceiveOptions> ParseOptions(const Arguments& args) {
     const bool hasValue = i + 1 < args.size();
     if (arg == "--then") {
       if (i + 2 >= args.size()) return std::nullopt;
-      options.thenFormat = ParseFormat(args[i + 1]);
-      if (!options.thenFormat) {
-        std::cerr << "quillmoth-cli receive: --then takes cubase or sonar\n";
+      options.thenCommand = ParseFormat(args[i + 1]);
+      if (!options.thenCommand) {
+        std::cerr << "quillmoth-cli receive: --then takes cubase, sonar, reabank or midnam\n";
         return std::nullopt;
       }
       options.thenScript = args[i + 2];
@@ -198,8 +202,6 @@ std::optional<int> ReceiveCommand(const Arguments& args) {
   std::cerr << "saved the " << DumpKindName(options->kind) << " (" << result.dump.size()
             << " bytes) as " << options->dumpPath << '\n';
 
-  if (!options->thenFormat) return kSuccess;
-  CTerminalHost host;
-  GeneratePatchNameScript(options->dumpPath, options->thenScript, *options->thenFormat, host);
-  return host.Warned() ? kFailure : kSuccess;
+  if (!options->thenCommand) return kSuccess;
+  return options->thenCommand({options->dumpPath, options->thenScript}).value_or(kUsage);
 }

@@ -106,18 +106,23 @@ TEST_F(ReceiveThroughJack, SavesEachKindOfDumpAsTheSynthSentIt) {
   EXPECT_EQ(synth_->RequestsAnswered(), 3);
 }
 
-TEST_F(ReceiveThroughJack, WritesThePatchNameFileFromTheReceivedDump) {
+TEST_F(ReceiveThroughJack, ThenWritesWhatTheFormatsCommandWritesFromTheDump) {
   StartSynth();
   const std::string dump = folder_.File("bank.syx");
-  const std::string script = folder_.File("bank.txt");
-  std::vector<std::string> args = Receive("programs", "5", dump);
-  args.insert(args.end(), {"--then", "cubase", script});
-  const Outcome outcome = Run(args);
-  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  for (const std::string format : {"cubase", "sonar", "reabank", "midnam"}) {
+    const std::string script = folder_.File("then." + format);
+    std::vector<std::string> args = Receive("programs", "5", dump);
+    args.insert(args.end(), {"--then", format, script});
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.status, 0) << format << ": " << outcome.err;
+    const std::string direct = folder_.File("direct." + format);
+    ASSERT_EQ(Run({format, dump, direct}).status, 0) << format;
+    EXPECT_EQ(ReadFile(script), ReadFile(direct)) << format;
+  }
   CPatchBank bank;
   ASSERT_TRUE(bank.LoadSysEx(dump));
   EXPECT_EQ(bank.GetName(127), "Patch 127   ");
-  EXPECT_EQ(ReadFile(script), RenderScript(ScriptFormat::Cubase, bank, dump));
+  EXPECT_EQ(ReadFile(folder_.File("then.cubase")), RenderScript(ScriptFormat::Cubase, bank, dump));
 }
 
 TEST_F(ReceiveThroughJack, ListsTheSynthsPorts) {
