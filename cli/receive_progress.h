@@ -24,5 +24,6 @@ class CReceiveProgressReporter final : public CReceiveObserver {
   std::string bar_;
 };
 
-// The bar's text: "[#####-----] 18500 of 37163 bytes, about 6 s left".
+// The bar's text: "[#####-----] 18500 of 37163 bytes, about 6 s left", or for a held answer
+// "[#####-----] waiting for 37163 bytes, about 6 s left at MIDI speed".
 std::string ProgressBar(const CReceiveProgress& progress);

@@ -59,7 +59,7 @@ CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock
     const std::size_t received = assembler.InAnswer() ? assembler.Answer().size() : 0;
     const milliseconds timeLeft = held ? std::max(milliseconds(0), start + transferTime - now)
                                        : MidiTransferTime(expected - std::min(received, expected));
-    observer.OnProgress({assembler.InAnswer(), received, expected, timeLeft});
+    observer.OnProgress({assembler.InAnswer(), received, expected, timeLeft, held});
     if (assembler.InExclusive() && now - lastByte > timeouts.gap) {
       if (assembler.InAnswer()) return Examine(assembler.Answer(), kind);
       assembler.Abandon();

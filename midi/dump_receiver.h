@@ -35,6 +35,9 @@ struct CReceiveProgress {
   std::size_t received;                // bytes of the answer so far
   std::size_t expected;                // the whole dump's length
   std::chrono::milliseconds timeLeft;  // at MIDI speed
+  // The input holds the answer back until it is complete: `received` stays 0 until then, and
+  // `timeLeft` counts down from the request.
+  bool held;
 };
 
 class CReceiveObserver {

@@ -12,7 +12,6 @@ namespace {
 // the port buffer of one period holds a few KB: so the answer leaves in pieces, as a serial
 // interface would deliver it, with clock bytes between them as a running sequencer would add.
 constexpr std::size_t kFragmentSize = 256;
-constexpr std::chrono::milliseconds kFragmentPause{2};
 constexpr int kFragmentsPerClock = 8;
 
 }  // namespace
@@ -85,7 +84,7 @@ void CSimulatedMs2000::SendAnswers() {
       out_->sendMessage(answer.data() + position,
                         std::min(kFragmentSize, answer.size() - position));
       if (++fragments % kFragmentsPerClock == 0) out_->sendMessage(&clock, 1);
-      std::this_thread::sleep_for(kFragmentPause);
+      std::this_thread::sleep_for(fragmentPause_);
     }
     lock.lock();
     ++answered_;

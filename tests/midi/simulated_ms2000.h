@@ -2,6 +2,7 @@
 // it was given, and refuses the others, as the synth does.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
@@ -30,6 +31,8 @@ class CSimulatedMs2000 {
   // Opens the JACK ports kSimulatorOut (the synth's MIDI OUT) and kSimulatorIn (its MIDI IN).
   bool Open(std::string& error);
   int RequestsAnswered() const;
+  // Between fragments of 256 bytes; 82 ms is MIDI's own speed. Before Open().
+  void SetFragmentPause(std::chrono::milliseconds pause) { fragmentPause_ = pause; }
 
  private:
   static void OnMessage(double, std::vector<unsigned char>* message, void* self);
@@ -44,5 +47,6 @@ class CSimulatedMs2000 {
   std::vector<SimBytes> pending_;
   int answered_ = 0;
   bool stopping_ = false;
+  std::chrono::milliseconds fragmentPause_{2};
   std::thread sender_;
 };
