@@ -124,8 +124,10 @@ std::string FailureText(const CReceiveResult& result, const CReceiveOptions& opt
     case ReceiveOutcome::SendFailed:
       return "could not send the request to the synth: " + result.detail;
     case ReceiveOutcome::NoAnswer:
-      return "no answer from the synth: check both MIDI cables (synth OUT to --in, --out to synth "
-             "IN), that the synth's global MIDI channel is " +
+      // The MIDI systems never pass on an exclusive cut short, so silence and half an answer
+      // look the same here.
+      return "no complete answer from the synth: check both MIDI cables (synth OUT to --in, --out "
+             "to synth IN), that the synth's global MIDI channel is " +
              channel + ", and that its MIDI filter SystemEx is set to ENA";
     case ReceiveOutcome::Refused:
       return "the synth refused to send its " + asked + " (it answered with a data load error)";

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "generate/script_writers.h"
@@ -32,6 +33,12 @@ Bytes SynthDump(std::uint8_t function) {
                    kSynthChannel);
 }
 
+std::string NoAnswer(const std::string& channel) {
+  return "no complete answer from the synth: check both MIDI cables (synth OUT to --in, --out to "
+         "synth IN), that the synth's global MIDI channel is " +
+         channel + ", and that its MIDI filter SystemEx is set to ENA\n";
+}
+
 class ReceiveThroughJack : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -50,11 +57,15 @@ class ReceiveThroughJack : public testing::Test {
   }
 
   // The synth answers the three requests from dumps built here; `missing` it refuses instead.
-  void StartSynth(std::uint8_t missing = 0) {
+  // `cutAt` bytes, if given, end each answer early.
+  void StartSynth(std::uint8_t missing = 0, std::size_t cutAt = 0) {
     std::map<std::uint8_t, SimBytes> answers = {{0x10, SynthDump(kFunctionCurrentProgram)},
                                                 {0x1C, SynthDump(kFunctionPrograms)},
                                                 {0x0F, SynthDump(kFunctionAllData)}};
     answers.erase(missing);
+    for (auto& [request, dump] : answers) {
+      if (cutAt > 0) dump.resize(cutAt);
+    }
     synth_ = std::make_unique<CSimulatedMs2000>(kSynthChannel, answers);
     std::string error;
     ASSERT_TRUE(synth_->Open(error)) << error;
@@ -156,10 +167,7 @@ TEST_F(ReceiveThroughJack, FailsClearlyAndLeavesTheFileAlone) {
            "\", listening on \"" + kSimulatorOut +
            "\"\nthe synth refused to send its all data dump (it answered with a data load "
            "error)\n"},
-      {Receive("current", "2", out),
-       asked + "no answer from the synth: check both MIDI cables (synth OUT to --in, --out to "
-               "synth IN), that the synth's global MIDI channel is 2, and that its MIDI filter "
-               "SystemEx is set to ENA\n"},
+      {Receive("current", "2", out), asked + NoAnswer("2")},
   };
   for (const Case& c : cases) {
     const Outcome outcome = Run(c.args);
@@ -167,6 +175,16 @@ TEST_F(ReceiveThroughJack, FailsClearlyAndLeavesTheFileAlone) {
     EXPECT_EQ(outcome.err, c.err);
     EXPECT_EQ(ReadFile(out), "old");
   }
+}
+
+// RtMidi holds an exclusive back until its F7, so an answer cut short never arrives at all.
+TEST_F(ReceiveThroughJack, AnAnswerCutShortIsNoCompleteAnswer) {
+  StartSynth(0, 200);
+  const std::string out = folder_.File("cut.syx");
+  const Outcome outcome = Run(Receive("current", "5", out));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err.substr(outcome.err.find('\n') + 1), NoAnswer("5"));
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST_F(ReceiveThroughJack, SaysSoWhenThereAreNoPorts) {

@@ -1,5 +1,6 @@
 // quillmoth_simulated_ms2000: the test's simulated synth on JACK, for trying receive by hand.
-// Usage: quillmoth_simulated_ms2000 [--channel 1-16] [--refuse-all] [--midi-speed] [SYSEX]
+// Usage: quillmoth_simulated_ms2000 [--channel 1-16] [--refuse-all] [--midi-speed]
+//        [--cut-at BYTES] [SYSEX]
 // Ctrl-C ends it.
 #include <csignal>
 #include <cstdlib>
@@ -21,11 +22,14 @@ int main(int argc, char** argv) {
   int channel = 0;
   bool refuseAll = false;
   bool midiSpeed = false;
+  std::size_t cutAt = 0;  // send only this many bytes of each dump, to try a broken answer
   std::vector<CPatch::Bytes> patches = NumberedPatches(128);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--channel" && i + 1 < argc) {
       channel = std::atoi(argv[++i]) - 1;
+    } else if (arg == "--cut-at" && i + 1 < argc) {
+      cutAt = std::strtoul(argv[++i], nullptr, 10);
     } else if (arg == "--midi-speed") {
       midiSpeed = true;
     } else if (arg == "--refuse-all") {
@@ -45,6 +49,9 @@ int main(int argc, char** argv) {
       {0x10, BuildDump(kFunctionCurrentProgram, {patches[0]}, ch)},
       {0x1C, BuildDump(kFunctionPrograms, patches, ch)}};
   if (!refuseAll) answers[0x0F] = BuildDump(kFunctionAllData, patches, ch);
+  for (auto& [request, dump] : answers) {
+    if (cutAt > 0 && cutAt < dump.size()) dump.resize(cutAt);
+  }
   CSimulatedMs2000 synth(channel, answers);
   if (midiSpeed) synth.SetFragmentPause(std::chrono::milliseconds(82));
   std::string error;
