@@ -55,7 +55,7 @@ constexpr char kMidiHelpText[] =
     "ENA. receive gives up 5 s after the request without an answer (plus the dump's\n"
     "transfer time at MIDI speed, since the MIDI system hands over the dump only once it is\n"
     "complete) and 3 s after the last byte. Exit status 1 names the reason: no ports, a\n"
-    "port not found, no answer, a refusal, an incomplete or broken answer.\n";
+    "port not found, no complete answer, a refusal, a broken answer.\n";
 #endif
 
 void PrintUsage(std::ostream& out) {
