@@ -3,8 +3,10 @@
 
 #include <RtMidi.h>
 
+#include <chrono>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "midi/quiet_drivers.h"
 
@@ -13,6 +15,8 @@ namespace {
 constexpr char kClientName[] = "Quillmoth";
 // Clock and sensing are dropped by RtMidi, so the queue only fills with what a synth plays.
 constexpr unsigned kQueueSize = 4096;
+// Some cycles of a loaded server; the dummy driver's cycle is 21 ms.
+constexpr std::chrono::milliseconds kJackConnectionSettling{300};
 
 // RtMidi reports through a callback once one is set; before that it prints and throws.
 void RecordError(RtMidiError::Type, const std::string& text, void* sink) {
@@ -152,6 +156,10 @@ bool CRtMidiSystem::Connect(unsigned input, unsigned output, std::string& error)
   impl_->in->openPort(input, std::string(kClientName) + " in");
   impl_->out->openPort(output, std::string(kClientName) + " out");
   error = Trimmed(impl_->inError.empty() ? impl_->outError : impl_->inError);
+  // JACK applies new connections from a later cycle on: a request sent at once can be lost.
+  if (error.empty() && impl_->in->getCurrentApi() == RtMidi::UNIX_JACK) {
+    std::this_thread::sleep_for(kJackConnectionSettling);
+  }
   return error.empty();
 }
 

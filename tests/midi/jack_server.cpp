@@ -48,7 +48,9 @@ bool CJackServer::Start(std::string& error) {
     dup2(log, STDERR_FILENO);
     // Without a session bus there is no sound card to reserve, and none is needed.
     setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-    execlp("jackd", "jackd", "-n", name_.c_str(), "-r", "-d", "dummy", static_cast<char*>(nullptr));
+    // A loaded test machine is slow to answer: a long client timeout keeps clients connected.
+    execlp("jackd", "jackd", "-n", name_.c_str(), "-r", "-t", "10000", "-d", "dummy",
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   if (pid_ < 0) {

@@ -12,9 +12,9 @@ class CJackServer {
   CJackServer& operator=(const CJackServer&) = delete;
   ~CJackServer();
 
-  // Starts `jackd -n NAME -r -d dummy` and waits until clients can connect; every JACK client
-  // of this process and of the programs it starts then uses it. False with the reason and the
-  // server's own output otherwise.
+  // Starts `jackd -n NAME -r -t 10000 -d dummy` and waits until clients can connect; every JACK
+  // client of this process and of the programs it starts then uses it. False with the reason and
+  // the server's own output otherwise.
   bool Start(std::string& error);
   void Stop();
 

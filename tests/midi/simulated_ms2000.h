@@ -47,6 +47,6 @@ class CSimulatedMs2000 {
   std::vector<SimBytes> pending_;
   int answered_ = 0;
   bool stopping_ = false;
-  std::chrono::milliseconds fragmentPause_{2};
+  std::chrono::milliseconds fragmentPause_{5};
   std::thread sender_;
 };
