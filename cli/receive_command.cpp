@@ -5,6 +5,7 @@
 #include <string_view>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "cli/midi_commands.h"
 #include "cli/midi_options.h"
+#include "cli/output.h"
 #include "cli/receive_progress.h"
 #include "generate/safe_writer.h"
 #include "midi/dump_receiver.h"
@@ -106,6 +108,10 @@ std::optional<CReceiveOptions> ParseOptions(const Arguments& args) {
     }
   }
   if (!haveDumpPath) return std::nullopt;
+  if (options.thenCommand && options.dumpPath == kStandardOutput) {
+    std::cerr << "quillmoth-cli receive: --then reads OUT.syx, so it cannot be -\n";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -144,6 +150,15 @@ std::string FailureText(const CReceiveResult& result, const CReceiveOptions& opt
 
 int Save(const MidiBytes& dump, const std::string& path) {
   const std::string_view content(reinterpret_cast<const char*>(dump.data()), dump.size());
+  if (path == kStandardOutput) {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (std::cout.flush()) return kSuccess;
+    std::cerr << "could not write the dump to standard output\n";
+    return kFailure;
+  }
   switch (WriteFileSafely(path, content)) {
     case WriteOutcome::Written:
       return kSuccess;
@@ -202,7 +217,10 @@ std::optional<int> ReceiveCommand(const Arguments& args) {
   }
   if (Save(result.dump, options->dumpPath) != kSuccess) return kFailure;
   std::cerr << "saved the " << DumpKindName(options->kind) << " (" << result.dump.size()
-            << " bytes) as " << options->dumpPath << '\n';
+            << " bytes) "
+            << (options->dumpPath == kStandardOutput ? "to standard output"
+                                                     : "as " + options->dumpPath)
+            << '\n';
 
   if (!options->thenCommand) return kSuccess;
   return options->thenCommand({options->dumpPath, options->thenScript}).value_or(kUsage);

@@ -114,7 +114,10 @@ TEST_F(ReceiveThroughJack, SavesEachKindOfDumpAsTheSynthSentIt) {
                   "\", listening on \"" + kSimulatorOut + "\"\nsaved the " + name + " (" +
                   std::to_string(SynthDump(function).size()) + " bytes) as " + out + "\n");
   }
-  EXPECT_EQ(synth_->RequestsAnswered(), 3);
+  const Outcome toStandardOutput = Run(Receive("programs", "5", "-"));
+  EXPECT_EQ(toStandardOutput.status, 0) << toStandardOutput.err;
+  EXPECT_EQ(toStandardOutput.out, AsText(SynthDump(kFunctionPrograms)));
+  EXPECT_EQ(synth_->RequestsAnswered(), 4);
 }
 
 TEST_F(ReceiveThroughJack, ThenWritesWhatTheFormatsCommandWritesFromTheDump) {

@@ -27,6 +27,8 @@ TEST(ReceiveUsage, RefusesWrongArgumentsWithStatusTwo) {
       {"--channel 1x a.syx", "quillmoth-cli receive: --channel takes 1 to 16\n" + usage},
       {"--kind everything a.syx",
        "quillmoth-cli receive: --kind takes programs, current or all\n" + usage},
+      {"- --then cubase x.txt",
+       "quillmoth-cli receive: --then reads OUT.syx, so it cannot be -\n" + usage},
       {"a.syx --then logic x.txt",
        "quillmoth-cli receive: --then takes cubase, sonar, reabank or midnam\n" + usage},
   };
