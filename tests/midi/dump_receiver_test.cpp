@@ -137,10 +137,11 @@ TEST(ReceiveDump, ReportsEachWayTheAnswerCanFail) {
          synth.Answer(kRequestPrograms, {0xF0, 0x42, 0x34, 0x58, 0x24, 0xF7});
        },
        DumpKind::Programs, kChannel, ReceiveOutcome::Refused, ""},
-      {"stops half way while sensing goes on",
+      {"pauses half way while sensing goes on",
        [&](CFakeSynth& synth) {
-         synth.Answer(kRequestPrograms, Slice(programs, 0, 20000));
+         const milliseconds halfWay = synth.Stream(milliseconds(100), Slice(programs, 0, 20000));
          everyFewHundredMs(synth, {0xFE});
+         synth.Stream(halfWay + milliseconds(20000), Slice(programs, 20000, programs.size()));
        },
        DumpKind::Programs, kChannel, ReceiveOutcome::Broken, kSysExCorrupt},
       {"F7 too early",
