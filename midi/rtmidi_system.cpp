@@ -15,6 +15,9 @@ namespace {
 constexpr char kClientName[] = "Quillmoth";
 // Clock and sensing are dropped by RtMidi, so the queue only fills with what a synth plays.
 constexpr unsigned kQueueSize = 4096;
+// Room for a whole all-data dump in WinMM's exclusive buffers, as RtMidi advises for large ones.
+constexpr unsigned kExclusiveBufferSize = 4096;
+constexpr unsigned kExclusiveBufferCount = 16;
 // Some cycles of a loaded server; the dummy driver's cycle is 21 ms.
 constexpr std::chrono::milliseconds kJackConnectionSettling{300};
 
@@ -153,6 +156,8 @@ bool CRtMidiSystem::Connect(unsigned input, unsigned output, std::string& error)
   impl_->inError.clear();
   impl_->outError.clear();
   impl_->in->ignoreTypes(false, true, true);
+  // WinMM receives exclusives into buffers of this size that RtMidi joins; the others ignore it.
+  impl_->in->setBufferSize(kExclusiveBufferSize, kExclusiveBufferCount);
   impl_->in->openPort(input, std::string(kClientName) + " in");
   impl_->out->openPort(output, std::string(kClientName) + " out");
   error = Trimmed(impl_->inError.empty() ? impl_->outError : impl_->inError);
