@@ -26,5 +26,7 @@ bool ShowHelpTopic(const std::string& book, int context, wxWindow* parent) {
     wxLogNull quiet;
     if (!help.AddBook(wxFileName(FromCoreText(book)))) return false;
   }
+  // A book without the topic is not the help this dialog asked for.
+  if (help.GetHelpData()->FindPageById(context).empty()) return false;
   return help.Display(context);
 }

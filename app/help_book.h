@@ -9,5 +9,6 @@
 // (../share/quillmoth/help/quillmoth.hhp); empty when neither exists.
 std::string FindHelpBook();
 
-// Opens `book` modally over `parent` at topic `context`; false when the book cannot be loaded.
+// Opens `book` modally over `parent` at topic `context`; false when the book cannot be loaded
+// or has no such topic.
 bool ShowHelpTopic(const std::string& book, int context, wxWindow* parent);

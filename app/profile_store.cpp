@@ -1,6 +1,7 @@
 // The profile store: wxFileConfig as an in-memory INI parser and printer, the file written safely.
 #include "app/profile_store.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,22 @@ std::string ReadProfileFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// wxFileConfig asserts on an entry without a name ("=value"); such a line means nothing anyway.
+std::string WithoutNamelessEntries(std::string_view text) {
+  std::string kept;
+  kept.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    const std::string_view line = text.substr(0, end);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] != '=') kept.append(line);
+    const std::size_t next = text.find_first_not_of("\r\n", end);
+    kept.append(text.substr(end, std::min(next, text.size()) - end));
+    text.remove_prefix(std::min(next, text.size()));
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
@@ -54,8 +71,9 @@ std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
   }
   // A strict UTF-8 check first: wxConvUTF8 would otherwise fall back to reading the text as
   // Latin-1 through wxConvAuto, after which every save fails.
-  const wxString decoded(text.data(), wxConvUTF8, text.size());
-  if (decoded.empty() && !text.empty()) return Configured(EmptyProfile());
+  const std::string cleaned = WithoutNamelessEntries(text);
+  const wxString decoded(cleaned.data(), wxConvUTF8, cleaned.size());
+  if (decoded.empty() && !cleaned.empty()) return Configured(EmptyProfile());
   // The parser reports syntax it does not like through wxLog, which would be a message box.
   wxLogNull quiet;
   wxStringInputStream stream(decoded);

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Drives the built quillmoth with the keyboard only, on the display in DISPLAY: type the dump
+# path, Tab, type the script path, Alt+C, Enter on the message box, Alt+X. Then checks the file
+# byte for byte against quillmoth-cli's for the same paths, the two remembered paths, and that
+# Escape ends the program with status 0 too.
+# Usage: keyboard_end_to_end.sh QUILLMOTH QUILLMOTH_CLI WRITE_DUMP
+set -euo pipefail
+quillmoth=$1
+cli=$2
+write_dump=$3
+
+work=$(mktemp -d)
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+export XDG_CONFIG_HOME=$work/config
+# A space and a dollar sign: the fields and the profile keep them as typed.
+dump="$work/my dumps/\$bank.syx"
+script="$work/out script.txt"
+mkdir -p "$work/my dumps"
+"$write_dump" "$dump"
+
+# Waits for a window whose whole title is $1 and gives it the keyboard focus.
+focus_window() {
+  local id
+  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+    fail "no window titled '$1'"
+  xdotool windowfocus --sync "$id"
+}
+wait_for_exit() {
+  local status=0
+  for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app_pid" 2>/dev/null && fail "quillmoth is still running after $1"
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "quillmoth exited with status $status after $1"
+}
+
+"$quillmoth" &
+app_pid=$!
+focus_window "Quillmoth for Cubase/Sonar"
+xdotool type --delay 5 "$dump"
+xdotool key Tab
+xdotool type --delay 5 "$script"
+xdotool key Return  # Enter never closes the dialog
+xdotool key alt+c
+focus_window "Quillmoth"
+xdotool key Return
+focus_window "Quillmoth for Cubase/Sonar"
+xdotool key alt+x
+wait_for_exit "Alt+X"
+
+"$cli" cubase "$dump" "$work/expected.txt"
+cmp "$script" "$work/expected.txt" || fail "the script differs from quillmoth-cli's"
+
+profile="$XDG_CONFIG_HOME/quillmoth.ini"
+[ -f "$profile" ] || fail "no profile at $profile"
+grep -qxF "script=$script" "$profile" || fail "profile lacks script=$script: $(cat "$profile")"
+grep -qxF "sysex=$dump" "$profile" || fail "profile lacks sysex=$dump: $(cat "$profile")"
+
+"$quillmoth" &
+app_pid=$!
+focus_window "Quillmoth for Cubase/Sonar"
+xdotool key Escape
+wait_for_exit "Escape"
