@@ -11,6 +11,7 @@
 #include <wx/testing.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "app/about_dlg.h"
@@ -74,12 +75,17 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
   std::string path_;
 };
 
-// The About box, closed with OK.
+// The About box centred over its parent, closed with OK.
 class CExpectAboutBox : public wxExpectModalBase<CAboutDlg, CExpectAboutBox> {
  protected:
   int OnInvoked(CAboutDlg* about) const override {
     EXPECT_EQ(about->GetTitle(), "About");
     EXPECT_NE(about->FindWindow(wxID_OK), nullptr);
+    const wxPoint offset =
+        about->GetRect().GetPosition() + about->GetSize() / 2 -
+        (about->GetParent()->GetRect().GetPosition() + about->GetParent()->GetSize() / 2);
+    EXPECT_LE(std::abs(offset.x), 1);
+    EXPECT_LE(std::abs(offset.y), 1);
     return wxID_OK;
   }
 };

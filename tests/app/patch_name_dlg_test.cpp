@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/testing.h>
 #include <wx/timer.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -59,11 +61,20 @@ class PatchNameDlgTest : public testing::Test {
 };
 
 // Focus in the SysEx field at start is what the keyboard end-to-end test types into.
-TEST_F(PatchNameDlgTest, FirstStartHasEmptyFields) {
+TEST_F(PatchNameDlgTest, FirstStartHasEmptyFieldsInAFixedDialogCentredOnTheScreen) {
   CPatchNameDlg dialog(profile_);
   EXPECT_EQ(dialog.GetTitle(), "Quillmoth for Cubase/Sonar");
   EXPECT_EQ(Text(dialog.SysExField()), "");
   EXPECT_EQ(Text(dialog.ScriptField()), "");
+
+  EXPECT_EQ(dialog.GetClientSize(), dialog.ConvertDialogToPixels(wxSize(322, 134)));
+  EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER) || dialog.HasFlag(wxMINIMIZE_BOX) ||
+               dialog.HasFlag(wxMAXIMIZE_BOX));
+  const wxPoint offset = dialog.GetRect().GetPosition() + dialog.GetSize() / 2 -
+                         wxDisplay(&dialog).GetClientArea().GetPosition() -
+                         wxDisplay(&dialog).GetClientArea().GetSize() / 2;
+  EXPECT_LE(std::abs(offset.x), 1);
+  EXPECT_LE(std::abs(offset.y), 1);
 }
 
 TEST_F(PatchNameDlgTest, TabVisitsTheTemplatesTabStopsInOrder) {
@@ -208,7 +219,7 @@ TEST_F(PatchNameDlgTest, ExitEscapeAndTheCloseBoxEndTheDialog) {
   EXPECT_EQ(RunModally(closeDialog, [](CPatchNameDlg& d) { d.Close(); }), wxID_CANCEL);
 }
 
-TEST_F(PatchNameDlgTest, AboutButtonOpensTheAboutBox) {
+TEST_F(PatchNameDlgTest, AboutButtonOpensTheAboutBoxOverTheDialog) {
   CPatchNameDlg dialog(profile_);
   wxTEST_DIALOG(Click(dialog, kIdAbout), CExpectAboutBox());
 }
