@@ -15,12 +15,14 @@ CPatchNameApp::CPatchNameApp() {
   Bind(wxEVT_MENU, &CPatchNameApp::OnHelp, this, wxID_HELP);
 }
 
-// The command line is not read: the dialog is the whole interface.
+// There are no options. A single argument is a file handed over by the file manager (the
+// desktop entry opens .syx files), taken as the dump, just as a file dropped on the dialog.
 bool CPatchNameApp::OnInit() {
   // Nothing but the profile store may create a settings file.
   wxConfigBase::DontCreateOnDemand();
   if (!profile_) profile_ = std::make_unique<CProfileStore>(DefaultProfilePath());
   if (helpBook_.empty()) helpBook_ = FindHelpBook();
+  if (argc == 2) openedFile_ = argv[1];
   return true;
 }
 
@@ -31,6 +33,7 @@ int CPatchNameApp::OnRun() {
 
 bool CPatchNameApp::InitInstance() {
   CPatchNameDlg dialog(*profile_);
+  if (!openedFile_.empty()) dialog.SysExField().SetValue(openedFile_);
   SetTopWindow(&dialog);
   dialog.ShowModal();
   SetTopWindow(nullptr);

@@ -27,6 +27,7 @@ class CPatchNameApp final : public wxApp {
 
   std::unique_ptr<CProfileStore> profile_;
   std::string helpBook_;
+  wxString openedFile_;
 };
 
 wxDECLARE_APP(CPatchNameApp);

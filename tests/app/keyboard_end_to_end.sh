@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the built quillmoth with the keyboard only, on the display in DISPLAY: type the dump
 # path, Tab, type the script path, Alt+C, Enter on the message box, Alt+X. Then checks the file
-# byte for byte against quillmoth-cli's for the same paths, the two remembered paths, and that
-# Escape ends the program with status 0 too.
+# byte for byte against quillmoth-cli's for the same paths and the two remembered paths. A second
+# start with a dump handed over (as the file manager does) and the script path restored from the
+# profile writes the Sonar file with Alt+S, and Escape ends the program with status 0 too.
 # Usage: keyboard_end_to_end.sh QUILLMOTH QUILLMOTH_CLI WRITE_DUMP
 set -euo pipefail
 quillmoth=$1
@@ -66,8 +67,17 @@ profile="$XDG_CONFIG_HOME/quillmoth.ini"
 grep -qxF "script=$script" "$profile" || fail "profile lacks script=$script: $(cat "$profile")"
 grep -qxF "sysex=$dump" "$profile" || fail "profile lacks sysex=$dump: $(cat "$profile")"
 
-"$quillmoth" &
+sonar_dump="$work/handed over.syx"
+"$write_dump" "$sonar_dump"
+"$quillmoth" "$sonar_dump" &
 app_pid=$!
+focus_window "Quillmoth for Cubase/Sonar"
+xdotool key alt+s
+focus_window "Quillmoth"
+xdotool key Return
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool key Escape
 wait_for_exit "Escape"
+"$cli" sonar "$sonar_dump" "$work/expected.ins"
+cmp "$script" "$work/expected.ins" || fail "the Sonar file differs from quillmoth-cli's"
+grep -qxF "sysex=$sonar_dump" "$profile" || fail "profile lacks sysex=$sonar_dump"
