@@ -73,8 +73,10 @@ void CPatchNameDlg::CreateControls() {
                          sized({287, 60, 17, 14}), wxBU_EXACTFIT));
   new wxButton(this, kIdSonar, kSonarLabel, at({141, 104, 50, 14}), sized({141, 104, 50, 14}));
 
-  // A file dropped anywhere names the dump; dropped on the script field, the script.
+  // A file dropped anywhere names the dump; dropped on the script field, the script. The SysEx
+  // field needs its own target too, or GTK's entry would take the drop as the file's URI text.
   SetDropTarget(new CPathDropTarget(*sysexField_));
+  sysexField_->SetDropTarget(new CPathDropTarget(*sysexField_));
   scriptField_->SetDropTarget(new CPathDropTarget(*scriptField_));
 }
 

@@ -225,23 +225,31 @@ TEST_F(PatchNameDlgTest, AboutButtonOpensTheAboutBoxOverTheDialog) {
 }
 
 TEST_F(PatchNameDlgTest, DroppedFilesFillTheSysExFieldOrTheScriptField) {
-  CPatchNameDlg dialog(profile_);
-  wxArrayString files;
-  files.Add("/music/dumps/dropped.syx");
-  files.Add("/music/dumps/ignored.syx");
-  auto* onDialog = dynamic_cast<wxFileDropTarget*>(dialog.GetDropTarget());
-  auto* onScript = dynamic_cast<wxFileDropTarget*>(dialog.ScriptField().GetDropTarget());
-  ASSERT_NE(onDialog, nullptr);
-  ASSERT_NE(onScript, nullptr);
-
-  EXPECT_TRUE(onDialog->OnDropFiles(10, 10, files));
-  EXPECT_EQ(Text(dialog.SysExField()), "/music/dumps/dropped.syx");
-  EXPECT_EQ(Text(dialog.ScriptField()), "");
-
-  files[0] = "/music/out/dropped.txt";
-  EXPECT_TRUE(onScript->OnDropFiles(5, 5, files));
-  EXPECT_EQ(Text(dialog.ScriptField()), "/music/out/dropped.txt");
-  EXPECT_EQ(Text(dialog.SysExField()), "/music/dumps/dropped.syx");
+  struct Case {
+    std::string where;
+    std::string dropped;
+    std::string sysex;
+    std::string script;
+  };
+  const std::vector<Case> cases = {
+      {"dialog", "/music/dumps/a.syx", "/music/dumps/a.syx", ""},
+      {"sysex", "/music/dumps/b.syx", "/music/dumps/b.syx", ""},
+      {"script", "/music/out/c.txt", "", "/music/out/c.txt"},
+  };
+  for (const Case& c : cases) {
+    CPatchNameDlg dialog(profile_);
+    wxWindow& target = c.where == "dialog"  ? static_cast<wxWindow&>(dialog)
+                       : c.where == "sysex" ? dialog.SysExField()
+                                            : dialog.ScriptField();
+    auto* drop = dynamic_cast<wxFileDropTarget*>(target.GetDropTarget());
+    ASSERT_NE(drop, nullptr) << c.where;
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(c.dropped));
+    files.Add("/music/ignored.syx");
+    EXPECT_TRUE(drop->OnDropFiles(5, 5, files));
+    EXPECT_EQ(Text(dialog.SysExField()), c.sysex) << c.where;
+    EXPECT_EQ(Text(dialog.ScriptField()), c.script) << c.where;
+  }
 }
 
 TEST_F(PatchNameDlgTest, AGarbledProfileStillOpensWithEmptyFields) {
