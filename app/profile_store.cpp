@@ -1,7 +1,6 @@
 // The profile store: wxFileConfig as an in-memory INI parser and printer, the file written safely.
 #include "app/profile_store.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
@@ -45,21 +45,24 @@ std::string ReadProfileFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// wxFileConfig asserts on an entry without a name ("=value"); such a line means nothing anyway.
-std::string WithoutNamelessEntries(std::string_view text) {
-  std::string kept;
-  kept.reserve(text.size());
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-    const std::string_view line = text.substr(0, end);
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line[first] != '=') kept.append(line);
-    const std::size_t next = text.find_first_not_of("\r\n", end);
-    kept.append(text.substr(end, std::min(next, text.size()) - end));
-    text.remove_prefix(std::min(next, text.size()));
+// wxFileConfig asserts on some malformed lines (an entry whose name is empty once unescaped).
+// An assert would be a message box at start-up, so while parsing one only marks the profile as
+// garbled. The user interface runs on one thread, so swapping the handler is safe.
+class CAssertCatcher {
+ public:
+  CAssertCatcher() : previous_(wxSetAssertHandler(&Record)) { fired_ = false; }
+  CAssertCatcher(const CAssertCatcher&) = delete;
+  CAssertCatcher& operator=(const CAssertCatcher&) = delete;
+  ~CAssertCatcher() { wxSetAssertHandler(previous_); }
+  bool Fired() const { return fired_; }
+
+ private:
+  static void Record(const wxString&, int, const wxString&, const wxString&, const wxString&) {
+    fired_ = true;
   }
-  return kept;
-}
+  static inline bool fired_ = false;
+  wxAssertHandler_t previous_;
+};
 
 }  // namespace
 
@@ -71,13 +74,14 @@ std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
   }
   // A strict UTF-8 check first: wxConvUTF8 would otherwise fall back to reading the text as
   // Latin-1 through wxConvAuto, after which every save fails.
-  const std::string cleaned = WithoutNamelessEntries(text);
-  const wxString decoded(cleaned.data(), wxConvUTF8, cleaned.size());
-  if (decoded.empty() && !cleaned.empty()) return Configured(EmptyProfile());
+  const wxString decoded(text.data(), wxConvUTF8, text.size());
+  if (decoded.empty() && !text.empty()) return Configured(EmptyProfile());
   // The parser reports syntax it does not like through wxLog, which would be a message box.
   wxLogNull quiet;
   wxStringInputStream stream(decoded);
-  return Configured(std::make_unique<wxFileConfig>(stream, wxConvUTF8));
+  const CAssertCatcher asserts;
+  auto config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
+  return Configured(asserts.Fired() ? EmptyProfile() : std::move(config));
 }
 
 std::string DefaultProfilePath() {

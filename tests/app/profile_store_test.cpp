@@ -91,6 +91,7 @@ TEST(ProfileStoreTest, DamagedProfilesReadAsEmptyAndAreReplacedOnTheNextWrite) {
       {"unclosed section", "[quillmru\nscript=/tmp/out.txt\n"},
       {"lines without a name or =", "[quillmru]\nscript\n=\n  = x\n==\n"},
       {"odd sections", "[]\n[/]\n[quillmru/x]\n[quillmru\\]\n[\n]\n"},
+      {"names blank once unescaped", "\\ =q\n[quillmru]\n\\\t=l\nscript=/tmp/a.txt\n"},
       {"odd names", "[quillmru]\n/=x\na/b=c\n\\=d\n\"=\"\n..=e\n"},
   };
   for (const auto& [name, content] : cases) {
