@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Drives the built quillmoth with the keyboard only, on the display in DISPLAY: type the dump
-# path, Tab, type the script path, Alt+C, Enter on the message box, Alt+X. Then checks the file
+# Drives the built quillmoth with the keyboard only, on the display in DISPLAY: F1 and Escape
+# for the help book, type the dump path, Tab, type the script path, Alt+C, Enter on the message box, Alt+X. Then checks the file
 # byte for byte against quillmoth-cli's for the same paths and the two remembered paths. A second
 # start with a dump handed over (as the file manager does) and the script path restored from the
 # profile writes the Sonar file with Alt+S, and Escape ends the program with status 0 too.
@@ -47,6 +47,10 @@ wait_for_exit() {
 
 "$quillmoth" &
 app_pid=$!
+focus_window "Quillmoth for Cubase/Sonar"
+xdotool key F1
+focus_window "Help"
+xdotool key Escape
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool type --delay 5 "$dump"
 xdotool key Tab
