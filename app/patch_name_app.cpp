@@ -20,7 +20,7 @@ CPatchNameApp::CPatchNameApp() {
 bool CPatchNameApp::OnInit() {
   // Nothing but the profile store may create a settings file.
   wxConfigBase::DontCreateOnDemand();
-  if (!profile_) profile_ = std::make_unique<CProfileStore>(DefaultProfilePath());
+  profile_ = std::make_unique<CProfileStore>(DefaultProfilePath());
   if (helpBook_.empty()) helpBook_ = FindHelpBook();
   if (argc == 2) openedFile_ = argv[1];
   return true;

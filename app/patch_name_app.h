@@ -20,7 +20,6 @@ class CPatchNameApp final : public wxApp {
 
   // Where F1 finds its book; tests point it elsewhere.
   void SetHelpBook(std::string book) { helpBook_ = std::move(book); }
-  void SetProfile(std::unique_ptr<CProfileStore> profile) { profile_ = std::move(profile); }
 
  private:
   void OnHelp(wxCommandEvent& event);
