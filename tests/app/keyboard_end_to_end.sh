@@ -3,7 +3,8 @@
 # for the help book, type the dump path, Tab, type the script path, Alt+C, Enter on the message box, Alt+X. Then checks the file
 # byte for byte against quillmoth-cli's for the same paths and the two remembered paths. A second
 # start with a dump handed over (as the file manager does) and the script path restored from the
-# profile writes the Sonar file with Alt+S, and Escape ends the program with status 0 too.
+# profile writes the Sonar file with Alt+S and again through the tab order, and Escape ends the
+# program with status 0 too.
 # Usage: keyboard_end_to_end.sh QUILLMOTH QUILLMOTH_CLI WRITE_DUMP
 set -euo pipefail
 quillmoth=$1
@@ -77,6 +78,12 @@ sonar_dump="$work/handed over.syx"
 app_pid=$!
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool key alt+s
+focus_window "Quillmoth"
+xdotool key Return
+# Tab passes over the buttons without a tab stop: script field, Cubase, Exit, then Sonar.
+rm "$script"
+focus_window "Quillmoth for Cubase/Sonar"
+xdotool key Tab Tab Tab Tab space
 focus_window "Quillmoth"
 xdotool key Return
 focus_window "Quillmoth for Cubase/Sonar"
