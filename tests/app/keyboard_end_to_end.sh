@@ -30,12 +30,32 @@ script="$work/out script.txt"
 mkdir -p "$work/my dumps"
 "$write_dump" "$dump"
 
+# The on-screen windows titled exactly $1. A search can fail with BadWindow when a window closes
+# while xdotool looks at it, so that counts as "none yet" and the callers ask again.
+windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 # Waits for a window whose whole title is $1 and gives it the keyboard focus.
 focus_window() {
-  local id
-  id=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
-    fail "no window titled '$1'"
-  xdotool windowfocus --sync "$id"
+  local id=
+  for _ in $(seq 200); do
+    id=$(windows_titled "$1" | head -n 1)
+    [ -n "$id" ] && xdotool windowfocus --sync "$id" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "no window titled '$1'"
+}
+# Waits until no window titled $1 is on screen, so that the next keys reach the main dialog.
+wait_gone() {
+  local empty=0
+  for _ in $(seq 200); do
+    if [ -z "$(windows_titled "$1")" ]; then
+      empty=$((empty + 1))
+      [ "$empty" -ge 2 ] && return 0  # twice in a row, since a failed search also looks empty
+    else
+      empty=0
+    fi
+    sleep 0.1
+  done
+  fail "the window titled '$1' did not close"
 }
 wait_for_exit() {
   local status=0
@@ -52,6 +72,7 @@ focus_window "Quillmoth for Cubase/Sonar"
 xdotool key F1
 focus_window "Help"
 xdotool key Escape
+wait_gone "Help"
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool type --delay 5 "$dump"
 xdotool key Tab
@@ -60,6 +81,7 @@ xdotool key Return  # Enter never closes the dialog
 xdotool key alt+c
 focus_window "Quillmoth"
 xdotool key Return
+wait_gone "Quillmoth"
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool key alt+x
 wait_for_exit "Alt+X"
@@ -80,12 +102,14 @@ focus_window "Quillmoth for Cubase/Sonar"
 xdotool key alt+s
 focus_window "Quillmoth"
 xdotool key Return
+wait_gone "Quillmoth"
 # Tab passes over the buttons without a tab stop: script field, Cubase, Exit, then Sonar.
 rm "$script"
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool key Tab Tab Tab Tab space
 focus_window "Quillmoth"
 xdotool key Return
+wait_gone "Quillmoth"
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool key Escape
 wait_for_exit "Escape"
