@@ -21,3 +21,9 @@ struct CCommand {
 std::optional<int> RunCubase(const Arguments& args);
 std::optional<int> RunSonar(const Arguments& args);
 std::optional<int> RunNames(const Arguments& args);
+std::optional<int> RunReaBank(const Arguments& args);
+std::optional<int> RunMidnam(const Arguments& args);
+#ifdef QUILLMOTH_HAVE_MIDI
+std::optional<int> RunPorts(const Arguments& args);
+std::optional<int> RunReceive(const Arguments& args);
+#endif
