@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix and checks what the desktop gets: both programs, a
-# valid desktop entry and AppStream metainfo, the .syx file type, the icons and the help book.
+# Installs the build into a temporary prefix and checks what the desktop gets: both programs, the
+# command line's man page, a valid desktop entry and AppStream metainfo, the .syx file type, the icons and the help book.
 # Usage: install_check.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -18,6 +18,7 @@ id=org.quillmoth.Quillmoth
 for program in quillmoth quillmoth-cli; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program missing"
 done
+[ -f "$share/man/man1/quillmoth-cli.1" ] || fail "no man page for quillmoth-cli"
 desktop-file-validate "$share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml" >/dev/null ||
   appstreamcli validate --no-net --pedantic "$share/metainfo/$id.metainfo.xml"
