@@ -89,7 +89,7 @@ std::string DefaultProfilePath() {
   const wxString folder = wxStandardPaths::Get().GetUserConfigDir();
   return ToCoreText(folder + "\\" + kProfileFileName);
 #else
-  // The base directory specification asks for relative values to be ignored.
+  // XDG asks for a relative XDG_CONFIG_HOME to be ignored.
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
   std::filesystem::path folder;
   if (configHome != nullptr && configHome[0] == '/') {
