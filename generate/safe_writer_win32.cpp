@@ -103,8 +103,9 @@ CFileHandle CreateTemporary(const fs::path& target, std::wstring& temporaryPath)
   return CFileHandle();
 }
 
-// ReplaceFileW keeps the old file's security, attributes and streams; without a backup it may
-// leave the old file gone and the new one under its temporary name, which the move then finishes.
+// ReplaceFileW keeps the old file's security, attributes and streams. Without a backup it may
+// leave the old file gone and the new one under its temporary name, and the old file may have
+// been removed meanwhile: in both cases the move finishes the job.
 bool MoveIntoPlace(const std::wstring& temporaryPath, const std::wstring& target, bool replace) {
   if (replace && ::ReplaceFileW(target.c_str(), temporaryPath.c_str(), nullptr,
                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
