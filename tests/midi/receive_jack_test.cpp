@@ -1,8 +1,6 @@
 // quillmoth-cli receive end to end through RtMidi on a JACK server, against a simulated MS2000.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -10,23 +8,14 @@
 #include "tests/midi/jack_server.h"
 #include "tests/midi/simulated_ms2000.h"
 #include "tests/support/dump_builder.h"
+#include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
 namespace {
 
 constexpr int kSynthChannel = 4;  // "--channel 5"
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& argument) {
-  std::string quoted = "'";
-  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
+using Outcome = CProgramOutcome;
 
 Bytes SynthDump(std::uint8_t function) {
   return BuildDump(function, NumberedPatches(function == kFunctionCurrentProgram ? 1 : 128),
@@ -69,12 +58,7 @@ class ReceiveThroughJack : public testing::Test {
   }
 
   Outcome Run(const std::vector<std::string>& args) const {
-    std::string command = Quote(QUILLMOTH_CLI);
-    for (const auto& arg : args) command += " " + Quote(arg);
-    command += " >" + Quote(folder_.File("stdout")) + " 2>" + Quote(folder_.File("stderr"));
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder_.File("stdout")),
-            ReadFile(folder_.File("stderr"))};
+    return RunProgram(QUILLMOTH_CLI, args, folder_);
   }
 
   std::vector<std::string> Receive(const std::string& kind, const std::string& channel,
