@@ -1,0 +1,70 @@
+// Writes the dump fuzzer's seed corpus into a folder: each accepted kind and a few broken ones.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/dump_builder.h"
+
+namespace {
+
+Bytes WithTopBitsOnHighBytes() {
+  // A data byte of 0x90 whose top bit is also set decodes to 0x10.
+  Bytes dump = BuildDump(kFunctionCurrentProgram, {CPatch::Bytes{}});
+  const Bytes group = {0x7F, 0x90, 0x80, 0xFF, 0x7F, 0x00, 0xF0, 0x81};
+  std::copy(group.begin(), group.end(), dump.begin() + 5);
+  return dump;
+}
+
+std::vector<std::pair<std::string, Bytes>> Seeds() {
+  Bytes programs = BuildDump(kFunctionPrograms);
+  Bytes withTail = programs;
+  withTail.insert(withTail.end(), {0xF0, 0x42, 0x30, 0x58, 0x40, 0x00, 0xF7});
+  Bytes truncated(programs.begin(), programs.end() - 1);
+  Bytes endsEarly = programs;
+  endsEarly[1000] = 0xF7;
+  Bytes unclosed = programs;
+  unclosed.back() = 0x00;
+  Bytes foreignFunction = programs;
+  foreignFunction[4] = 0x51;
+  Bytes allDataShortBlock = BuildDump(kFunctionAllData);
+  allDataShortBlock.erase(allDataShortBlock.end() - 2);
+  return {
+      {"current-program.syx", BuildDump(kFunctionCurrentProgram)},
+      {"programs.syx", programs},
+      {"all-data.syx", BuildDump(kFunctionAllData)},
+      {"programs-channel-16.syx", BuildDump(kFunctionPrograms, NumberedPatches(128), 15)},
+      {"programs-with-tail.syx", withTail},
+      {"high-data-bytes.syx", WithTopBitsOnHighBytes()},
+      {"truncated.syx", truncated},
+      {"ends-early.syx", endsEarly},
+      {"unclosed.syx", unclosed},
+      {"foreign-function.syx", foreignFunction},
+      {"all-data-short-block.syx", allDataShortBlock},
+      {"short-header.syx", {0xF0, 0x42, 0x30}},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  std::filesystem::create_directories(argv[1]);
+  for (const auto& [name, bytes] : Seeds()) {
+    const std::string path = std::string(argv[1]) + "/" + name;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
