@@ -1,6 +1,7 @@
 // Fuzzes the dump reader from memory and checks every outcome against a model of the accepted
 // dumps.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -102,25 +103,31 @@ bool AllEmpty(const CPatchBank& bank) {
 }
 
 // A bank that already holds a program dump, so a load that leaves the patches alone shows it.
-const CPatchBank& Before() {
-  static const CPatchBank bank = [] {
-    CPatchBank loaded;
+// Its error text is empty in one and the corrupt reason in the other, so that a success which
+// wrote or cleared the text shows too.
+const CPatchBank& Before(bool withError) {
+  static const std::array<CPatchBank, 2> banks = [] {
+    std::array<CPatchBank, 2> loaded;
+    const Bytes cut = {0xF0, 0x42, 0x30, 0x58, kFunctionPrograms};
+    Require(!loaded[1].LoadSysEx(cut.data(), cut.size()), "a cut dump fails");
     const Bytes dump = BuildDump(kFunctionPrograms);
-    const bool ok = loaded.LoadSysEx(dump.data(), dump.size());
-    Require(ok && loaded.GetError()[0] == '\0', "the reference dump loads");
+    for (CPatchBank& bank : loaded) {
+      Require(bank.LoadSysEx(dump.data(), dump.size()), "the reference dump loads");
+    }
+    Require(std::strcmp(loaded[1].GetError(), kSysExCorrupt) == 0, "the reference error is set");
     return loaded;
   }();
-  return bank;
+  return banks[withError ? 1 : 0];
 }
 
-void CheckAgainstModel(const std::uint8_t* data, std::size_t size, bool loaded,
-                       const CPatchBank& bank, std::size_t taken) {
+void CheckAgainstModel(const std::uint8_t* data, std::size_t size, const CPatchBank& before,
+                       bool loaded, const CPatchBank& bank, std::size_t taken) {
   const Announcement announced = Announced(data, size);
   if (announced.dumpSize == 0) {
     Require(!loaded, "a foreign header fails");
     Require(std::strcmp(bank.GetError(), kSysExNotValid) == 0, "a foreign header is not valid");
     for (int i = 0; i < static_cast<int>(CPatchBank::kPatchCount); ++i) {
-      Require(bank.GetPatch(i) == Before().GetPatch(i), "a foreign header leaves the patches");
+      Require(bank.GetPatch(i) == before.GetPatch(i), "a foreign header leaves the patches");
     }
     Require(taken <= kHeaderSize, "a foreign header is read no further than the header");
     return;
@@ -133,7 +140,7 @@ void CheckAgainstModel(const std::uint8_t* data, std::size_t size, bool loaded,
     return;
   }
   Require(loaded, "a complete dump loads");
-  Require(std::strcmp(bank.GetError(), Before().GetError()) == 0, "success leaves the error text");
+  Require(std::strcmp(bank.GetError(), before.GetError()) == 0, "success leaves the error text");
   Require(taken == announced.dumpSize, "a complete dump is read exactly to its closing 0xF7");
   const std::uint8_t* packed = data + kHeaderSize;
   for (std::size_t i = 0; i < CPatchBank::kPatchCount; ++i) {
@@ -151,18 +158,19 @@ void CheckAgainstModel(const std::uint8_t* data, std::size_t size, bool loaded,
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  CPatchBank bank = Before();
+  const CPatchBank& before = Before(size % 2 == 1);
+  CPatchBank bank = before;
   CCountingSource source(data, size);
   const bool loaded = bank.LoadSysEx(source);
   Require(std::memchr(bank.GetError(), '\0', CPatchBank::kErrorSize) != nullptr,
           "the error text is terminated");
-  CheckAgainstModel(data, size, loaded, bank, source.Taken());
+  CheckAgainstModel(data, size, before, loaded, bank, source.Taken());
 
   // Whatever follows the bytes the reader took must not matter, unless it wanted more.
   if (source.RanOut()) return 0;
   std::vector<std::uint8_t> extended(data, data + source.Taken());
   extended.insert(extended.end(), {kEnd, 0xF0, 0x42, 0x30, 0x58, 0x4C, 0x00, 0x7F});
-  CPatchBank withSuffix = Before();
+  CPatchBank withSuffix = before;
   CCountingSource suffixSource(extended.data(), extended.size());
   Require(withSuffix.LoadSysEx(suffixSource) == loaded && SameBanks(withSuffix, bank) &&
               suffixSource.Taken() == source.Taken(),
