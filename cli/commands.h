@@ -21,3 +21,5 @@ struct CCommand {
 std::optional<int> RunCubase(const Arguments& args);
 std::optional<int> RunSonar(const Arguments& args);
 std::optional<int> RunNames(const Arguments& args);
+std::optional<int> RunReaBank(const Arguments& args);
+std::optional<int> RunMidnam(const Arguments& args);

@@ -1,4 +1,4 @@
-// quillmoth-cli: the generate buttons for scripts and batch runs.
+// quillmoth-cli: the generate buttons for scripts and batch runs, and files for other hosts.
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -12,13 +12,22 @@ namespace {
 const CCommand kCommands[] = {
     {"cubase", "SYSEX SCRIPT", "write a Cubase patch-name script", RunCubase},
     {"sonar", "SYSEX SCRIPT", "write a Sonar instrument definition", RunSonar},
-    {"names", "SYSEX", "list the 128 programs as LABEL NAME", RunNames},
+    {"reabank", "SYSEX OUT", "write a REAPER bank/program file", RunReaBank},
+    {"midnam", "SYSEX OUT", "write a MIDI Name Document", RunMidnam},
+    {"names", "SYSEX [--format text|json|csv]", "list the 128 programs", RunNames},
 };
 
 constexpr char kHelpText[] =
     "Reads a Korg MS2000 program dump (.syx: a current program, program or all-data dump)\n"
     "and writes the patch-name file a sequencer loads to show the 128 programs by name.\n"
-    "Paths are used exactly as given. The paths the dialog remembers are not changed.\n"
+    "Paths are used exactly as given; \"-\" as the output path writes to standard output.\n"
+    "The paths the dialog remembers are not changed.\n"
+    "\n"
+    "reabank: for REAPER's ReaControlMIDI (bank/program file); the MS2000 needs no bank\n"
+    "select, so turn it off where REAPER offers that. midnam: for Ardour (patchfiles folder),\n"
+    "Pro Tools (MIDI Patch Names folder) and other hosts that read MIDI Name Documents.\n"
+    "names: LABEL NAME lines (text, the default), a JSON array or CSV with a header row.\n"
+    "The text list also serves Logic users: paste it into the multi-instrument window.\n"
     "\n"
     "Exit status: 0 on success, 1 when the dump cannot be read or the file cannot be\n"
     "written (the reason is printed on stderr), 2 for a usage error.\n";
@@ -29,7 +38,7 @@ void PrintUsage(std::ostream& out) {
     const std::string invocation =
         std::string("quillmoth-cli ") + command.name + " " + command.synopsis;
     char line[160];
-    std::snprintf(line, sizeof line, "%-6s %-38s %s\n", lead, invocation.c_str(), command.summary);
+    std::snprintf(line, sizeof line, "%-6s %-50s %s\n", lead, invocation.c_str(), command.summary);
     out << line;
     lead = "";
   }

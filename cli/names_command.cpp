@@ -1,21 +1,43 @@
-// names: the 128 programs as LABEL NAME lines.
-#include <iostream>
-
+// names: the 128 programs as a list on standard output, as text, JSON or CSV.
 #include "cli/commands.h"
+#include "cli/output.h"
+#include "cli/terminal_host.h"
+#include "generate/bank_writer.h"
 #include "generate/messages.h"
-#include "generate/patch_label.h"
-#include "patchbank/patch_bank.h"
+#include "generate/name_list_writers.h"
+
+namespace {
+
+std::optional<BankWriter> ListWriter(const std::string& format) {
+  if (format == "text") return WriteNameListText;
+  if (format == "json") return WriteNameListJson;
+  if (format == "csv") return WriteNameListCsv;
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::optional<int> RunNames(const Arguments& args) {
-  if (args.size() != 1) return std::nullopt;
+  std::optional<std::string> sysexPath;
+  BankWriter writer = WriteNameListText;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    if (args[at] == "--format" && at + 1 < args.size()) {
+      const auto chosen = ListWriter(args[++at]);
+      if (!chosen) return std::nullopt;
+      writer = *chosen;
+    } else if (!sysexPath && args[at] != "--format") {
+      sysexPath = args[at];
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!sysexPath) return std::nullopt;
+
+  CTerminalHost host;
   CPatchBank bank;
-  if (!bank.LoadSysEx(args[0])) {
-    std::cerr << ParseFailedMessage(bank.GetError()) << '\n';
+  if (!bank.LoadSysEx(*sysexPath)) {
+    host.ShowWarning(ParseFailedMessage(bank.GetError()));
     return kFailure;
   }
-  for (int index = 0; index < static_cast<int>(CPatchBank::kPatchCount); ++index) {
-    std::cout << PatchLabel(index) << ' ' << bank.GetName(index) << '\n';
-  }
-  std::cout.flush();
-  return std::cout ? kSuccess : kFailure;
+  return DeliverOutput(kStandardOutput, RenderWith(writer, bank), host) ? kSuccess : kFailure;
 }

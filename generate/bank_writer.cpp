@@ -1,0 +1,10 @@
+// Rendering a writer's output in memory.
+#include "generate/bank_writer.h"
+
+#include <sstream>
+
+std::string RenderWith(BankWriter writer, const CPatchBank& bank) {
+  std::ostringstream out(std::ios::out | std::ios::binary);
+  writer(out, bank);
+  return out.str();
+}

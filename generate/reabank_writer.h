@@ -1,0 +1,9 @@
+// REAPER's bank/program file (.reabank), as ReaControlMIDI and the MIDI editor load it.
+#pragma once
+
+#include <ostream>
+
+#include "patchbank/patch_bank.h"
+
+// One bank, then one "PROGRAM LABEL NAME" line for each of the 128 programs.
+void WriteReaBank(std::ostream& out, const CPatchBank& bank);
