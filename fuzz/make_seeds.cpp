@@ -1,4 +1,5 @@
-// Writes the dump fuzzer's seed corpus into a folder: each accepted kind and a few broken ones.
+// Writes the fuzzers' seed corpora, one folder per target: for the dump reader each accepted kind
+// and a few broken dumps.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,7 +20,7 @@ Bytes WithTopBitsOnHighBytes() {
   return dump;
 }
 
-std::vector<std::pair<std::string, Bytes>> Seeds() {
+std::vector<std::pair<std::string, Bytes>> DumpSeeds() {
   Bytes programs = BuildDump(kFunctionPrograms);
   Bytes withTail = programs;
   withTail.insert(withTail.end(), {0xF0, 0x42, 0x30, 0x58, 0x40, 0x00, 0xF7});
@@ -48,6 +49,22 @@ std::vector<std::pair<std::string, Bytes>> Seeds() {
   };
 }
 
+bool WriteSeeds(const std::filesystem::path& folder,
+                const std::vector<std::pair<std::string, Bytes>>& seeds) {
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, bytes] : seeds) {
+    const std::filesystem::path path = folder / name;
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush()) {
+      std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,16 +72,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
     return 2;
   }
-  std::filesystem::create_directories(argv[1]);
-  for (const auto& [name, bytes] : Seeds()) {
-    const std::string path = std::string(argv[1]) + "/" + name;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush()) {
-      std::fprintf(stderr, "cannot write %s\n", path.c_str());
-      return 1;
-    }
-  }
-  return 0;
+  const std::filesystem::path folder = argv[1];
+  return WriteSeeds(folder / "dump", DumpSeeds()) ? 0 : 1;
 }
