@@ -23,3 +23,7 @@ std::optional<int> RunSonar(const Arguments& args);
 std::optional<int> RunNames(const Arguments& args);
 std::optional<int> RunReaBank(const Arguments& args);
 std::optional<int> RunMidnam(const Arguments& args);
+#ifdef QUILLMOTH_HAVE_MIDI
+std::optional<int> RunPorts(const Arguments& args);
+std::optional<int> RunReceive(const Arguments& args);
+#endif

@@ -15,6 +15,10 @@ const CCommand kCommands[] = {
     {"reabank", "SYSEX OUT", "write a REAPER bank/program file", RunReaBank},
     {"midnam", "SYSEX OUT", "write a MIDI Name Document", RunMidnam},
     {"names", "SYSEX [--format text|json|csv]", "list the 128 programs", RunNames},
+#ifdef QUILLMOTH_HAVE_MIDI
+    {"ports", "[--api NAME]", "list the MIDI inputs and outputs", RunPorts},
+    {"receive", "[OPTIONS] OUT.syx", "ask the synth for a dump over MIDI and save it", RunReceive},
+#endif
 };
 
 constexpr char kHelpText[] =
@@ -31,6 +35,28 @@ constexpr char kHelpText[] =
     "\n"
     "Exit status: 0 on success, 1 when the dump cannot be read or the file cannot be\n"
     "written (the reason is printed on stderr), 2 for a usage error.\n";
+
+#ifdef QUILLMOTH_HAVE_MIDI
+constexpr char kMidiHelpText[] =
+    "\n"
+    "ports lists the MIDI inputs and outputs, numbered. receive sends the synth a dump\n"
+    "request, records the answer, checks it and saves it as OUT.syx; nothing is written\n"
+    "unless a complete dump of the requested kind arrived. Its OPTIONS:\n"
+    "  --in PORT        where the synth's MIDI OUT arrives: a number from ports, or a part\n"
+    "                   of the name (needed when there are several inputs)\n"
+    "  --out PORT       towards the synth's MIDI IN, chosen the same way\n"
+    "  --channel 1-16   the synth's global MIDI channel (default 1)\n"
+    "  --kind KIND      programs (the 128 programs, default), current (the program being\n"
+    "                   edited) or all (programs and global settings)\n"
+    "  --then FORMAT SCRIPT  then write the patch-name file from OUT.syx, as the command\n"
+    "                   FORMAT does: cubase, sonar, reabank or midnam\n"
+    "  --api NAME       the MIDI system, e.g. alsa or jack (default: the first with ports)\n"
+    "The synth answers only on its global channel with its MIDI filter SystemEx set to\n"
+    "ENA. receive gives up 5 s after the request without an answer (plus the dump's\n"
+    "transfer time at MIDI speed, since the MIDI system hands over the dump only once it is\n"
+    "complete) and 3 s after the last byte. Exit status 1 names the reason: no ports, a\n"
+    "port not found, no complete answer, a refusal, a broken answer.\n";
+#endif
 
 void PrintUsage(std::ostream& out) {
   const char* lead = "Usage:";
@@ -49,6 +75,9 @@ int Run(const Arguments& args) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     PrintUsage(std::cout);
     std::cout << '\n' << kHelpText;
+#ifdef QUILLMOTH_HAVE_MIDI
+    std::cout << kMidiHelpText;
+#endif
     return kSuccess;
   }
   if (args.size() == 1 && args[0] == "--version") {

@@ -1,0 +1,11 @@
+// The MIDI commands, which live in quillmoth-cli-midi so that the MIDI libraries load only for
+// them: quillmoth-cli hands ports and receive over to it with the same arguments.
+#pragma once
+
+#include "cli/commands.h"
+
+// The helper's file name, found beside quillmoth-cli.
+inline constexpr char kMidiHelperName[] = "quillmoth-cli-midi";
+
+std::optional<int> PortsCommand(const Arguments& args);
+std::optional<int> ReceiveCommand(const Arguments& args);

@@ -1,0 +1,29 @@
+// ports: the MIDI inputs and outputs receive can use, numbered as --in and --out take them.
+#include <iostream>
+
+#include "cli/midi_commands.h"
+#include "cli/midi_options.h"
+#include "midi/port_selection.h"
+#include "midi/rtmidi_system.h"
+
+std::optional<int> PortsCommand(const Arguments& args) {
+  std::string api;
+  if (args.size() == 2 && args[0] == "--api") {
+    api = args[1];
+  } else if (!args.empty()) {
+    return std::nullopt;
+  }
+  CRtMidiSystem system;
+  std::string error;
+  if (!OpenMidiSystem(system, api, error)) {
+    std::cerr << error << '\n';
+    return kFailure;
+  }
+  std::cout << "MIDI system: " << system.Name() << '\n'
+            << "Inputs (--in, where the synth's MIDI OUT arrives):\n"
+            << NumberedPortList(system.InputNames())
+            << "Outputs (--out, towards the synth's MIDI IN):\n"
+            << NumberedPortList(system.OutputNames());
+  std::cout.flush();
+  return std::cout ? kSuccess : kFailure;
+}

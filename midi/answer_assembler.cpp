@@ -1,0 +1,63 @@
+// The byte-by-byte state machine behind CAnswerAssembler.
+#include "midi/answer_assembler.h"
+
+namespace {
+
+constexpr std::uint8_t kExclusiveStart = 0xF0;
+constexpr std::uint8_t kExclusiveEnd = 0xF7;
+// Clock, start, stop, sensing and reset may come between any two bytes, even inside an exclusive.
+constexpr std::uint8_t kFirstRealTime = 0xF8;
+constexpr std::size_t kHeaderSize = 5;  // F0 42 3g 58 function
+constexpr std::size_t kRefusalSize = 6;
+
+}  // namespace
+
+CAnswerAssembler::Event CAnswerAssembler::Feed(std::uint8_t byte) {
+  if (byte >= kFirstRealTime) return Event::None;
+  if (byte == kExclusiveStart) {
+    // An exclusive ends at the next status byte even when its F7 got lost.
+    if (state_ == State::Answer) return Event::Broken;
+    message_.assign(1, byte);
+    state_ = State::Header;
+    return Event::None;
+  }
+  switch (state_) {
+    case State::Outside:
+      return Event::None;  // other messages, their running-status data included
+    case State::Foreign:
+      if (byte >= 0x80) state_ = State::Outside;
+      return Event::None;
+    case State::Header:
+      if (byte >= 0x80) {
+        state_ = State::Outside;
+        return Event::None;
+      }
+      message_.push_back(byte);
+      if (message_.size() == kHeaderSize) ClassifyHeader();
+      return Event::None;
+    case State::Answer:
+      if (byte >= 0x80 && byte != kExclusiveEnd) return Event::Broken;
+      message_.push_back(byte);
+      return byte == kExclusiveEnd || message_.size() == answerSize_ ? Event::Complete
+                                                                     : Event::None;
+  }
+  return Event::None;
+}
+
+void CAnswerAssembler::Abandon() {
+  state_ = State::Outside;
+  message_.clear();
+}
+
+void CAnswerAssembler::ClassifyHeader() {
+  const std::uint8_t function = message_[4];
+  const bool ours = message_[1] == 0x42 && message_[2] == (0x30 | channel_) && message_[3] == 0x58;
+  const auto kind = KindOfAnswerFunction(function);
+  if (ours && (kind || function == kRefusalFunction)) {
+    state_ = State::Answer;
+    answerSize_ = kind ? AnswerSize(*kind) : kRefusalSize;
+  } else {
+    state_ = State::Foreign;
+    message_.clear();
+  }
+}

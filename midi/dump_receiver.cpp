@@ -1,0 +1,72 @@
+// The request-and-record loop, its timeouts and the check of the answer.
+#include "midi/dump_receiver.h"
+
+#include <algorithm>
+
+#include "midi/answer_assembler.h"
+#include "patchbank/patch_bank.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+// Short enough for a smooth progress bar, long enough to leave the processor alone.
+constexpr milliseconds kPollInterval{5};
+
+CReceiveResult Examine(const MidiBytes& answer, DumpKind kind) {
+  if (answer.size() > 4 && answer[4] == kRefusalFunction) {
+    return {ReceiveOutcome::Refused, {}, {}, std::nullopt};
+  }
+  CPatchBank bank;
+  if (!bank.LoadSysEx(answer.data(), answer.size())) {
+    return {ReceiveOutcome::Broken, {}, bank.GetError(), std::nullopt};
+  }
+  const auto receivedKind = KindOfAnswerFunction(answer[4]);
+  if (receivedKind != kind) return {ReceiveOutcome::WrongKind, {}, {}, receivedKind};
+  return {ReceiveOutcome::Received, answer, {}, kind};
+}
+
+}  // namespace
+
+CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock, DumpKind kind,
+                           int channel, CReceiveObserver& observer,
+                           const CReceiveTimeouts& timeouts) {
+  std::string error;
+  if (!output.Send(DumpRequest(kind, channel), error)) {
+    return {ReceiveOutcome::SendFailed, {}, error, std::nullopt};
+  }
+  const std::size_t expected = AnswerSize(kind);
+  const milliseconds transferTime = MidiTransferTime(expected);
+  const bool held = input.HoldsExclusiveUntilComplete();
+  const milliseconds start = clock.Now();
+  const milliseconds answerDeadline =
+      start + timeouts.answer + (held ? transferTime : milliseconds(0));
+  milliseconds lastByte = start;
+  CAnswerAssembler assembler(channel);
+  MidiBytes fragment;
+  for (;;) {
+    fragment.clear();
+    input.TakeReceived(fragment);
+    const milliseconds now = clock.Now();
+    for (const std::uint8_t byte : fragment) {
+      // Only bytes of exclusive messages keep the wait going: a synth that stopped half way
+      // still sends active sensing, and a keyboard on the same cable may play on.
+      if (byte < 0xF8 && (byte == 0xF0 || assembler.InExclusive())) lastByte = now;
+      if (assembler.Feed(byte) != CAnswerAssembler::Event::None) {
+        return Examine(assembler.Answer(), kind);
+      }
+    }
+    const std::size_t received = assembler.InAnswer() ? assembler.Answer().size() : 0;
+    const milliseconds timeLeft = held ? std::max(milliseconds(0), start + transferTime - now)
+                                       : MidiTransferTime(expected - std::min(received, expected));
+    observer.OnProgress({assembler.InAnswer(), received, expected, timeLeft, held});
+    if (assembler.InExclusive() && now - lastByte > timeouts.gap) {
+      if (assembler.InAnswer()) return Examine(assembler.Answer(), kind);
+      assembler.Abandon();
+    }
+    if (!assembler.InExclusive() && now > answerDeadline) {
+      return {ReceiveOutcome::NoAnswer, {}, {}, std::nullopt};
+    }
+    clock.SleepFor(kPollInterval);
+  }
+}

@@ -1,0 +1,186 @@
+// RtMidi behind CMidiInput and CMidiOutput; RtMidi's exceptions and console chatter stay in here.
+#include "midi/rtmidi_system.h"
+
+#include <RtMidi.h>
+
+#include <chrono>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "midi/quiet_drivers.h"
+
+namespace {
+
+constexpr char kClientName[] = "Quillmoth";
+// Clock and sensing are dropped by RtMidi, so the queue only fills with what a synth plays.
+constexpr unsigned kQueueSize = 4096;
+// Room for a whole all-data dump in WinMM's exclusive buffers, as RtMidi advises for large ones.
+constexpr unsigned kExclusiveBufferSize = 4096;
+constexpr unsigned kExclusiveBufferCount = 16;
+// Some cycles of a loaded server; the dummy driver's cycle is 21 ms.
+constexpr std::chrono::milliseconds kJackConnectionSettling{300};
+
+// RtMidi reports through a callback once one is set; before that it prints and throws.
+void RecordError(RtMidiError::Type, const std::string& text, void* sink) {
+  *static_cast<std::string*>(sink) = text;
+}
+
+// While alive, RtMidi's warnings on std::cerr go to a string instead of the user's terminal.
+class CCapturedErrorStream {
+ public:
+  CCapturedErrorStream() : previous_(std::cerr.rdbuf(captured_.rdbuf())) {}
+  CCapturedErrorStream(const CCapturedErrorStream&) = delete;
+  CCapturedErrorStream& operator=(const CCapturedErrorStream&) = delete;
+  ~CCapturedErrorStream() { std::cerr.rdbuf(previous_); }
+
+ private:
+  std::ostringstream captured_;
+  std::streambuf* previous_;
+};
+
+// RtMidi's message without its "MidiInAlsa::initialize: " prefix and final full stop.
+std::string Trimmed(const std::string& text) {
+  std::string reason = text;
+  const auto scope = reason.find("::");
+  const auto colon = reason.find(": ", scope == std::string::npos ? 0 : scope);
+  if (scope != std::string::npos && colon != std::string::npos) reason.erase(0, colon + 2);
+  const auto first = reason.find_first_not_of(" \n");
+  const auto last = reason.find_last_not_of(" .\n");
+  return first == std::string::npos ? std::string() : reason.substr(first, last - first + 1);
+}
+
+template <typename Port>
+std::vector<std::string> PortNames(Port& port) {
+  std::vector<std::string> names;
+  const unsigned count = port.getPortCount();
+  for (unsigned i = 0; i < count; ++i) names.push_back(port.getPortName(i));
+  return names;
+}
+
+}  // namespace
+
+struct CRtMidiSystem::CImpl {
+  std::string inError;
+  std::string outError;
+  std::unique_ptr<RtMidiIn> in;
+  std::unique_ptr<RtMidiOut> out;
+  std::vector<std::string> inputs;
+  std::vector<std::string> outputs;
+
+  // False with the reason when RtMidi cannot reach `api`.
+  bool OpenApi(RtMidi::Api api, std::string& error) {
+    const CCapturedErrorStream quiet;
+    try {
+      in = std::make_unique<RtMidiIn>(api, kClientName, kQueueSize);
+      in->setErrorCallback(RecordError, &inError);
+      out = std::make_unique<RtMidiOut>(api, kClientName);
+      out->setErrorCallback(RecordError, &outError);
+      inputs = PortNames(*in);
+      outputs = PortNames(*out);
+    } catch (const RtMidiError& failure) {
+      error = Trimmed(failure.getMessage());
+      in.reset();
+      out.reset();
+      return false;
+    }
+    // A server that is not running shows as a system without ports, with a warning.
+    if (inputs.empty() && outputs.empty() && !inError.empty()) {
+      error = Trimmed(inError);
+      return false;
+    }
+    return true;
+  }
+};
+
+CRtMidiSystem::CRtMidiSystem() : impl_(std::make_unique<CImpl>()) { QuietMidiDrivers(); }
+CRtMidiSystem::~CRtMidiSystem() = default;
+
+std::vector<std::string> CRtMidiSystem::CompiledSystems() {
+  std::vector<RtMidi::Api> apis;
+  RtMidi::getCompiledApi(apis);
+  std::vector<std::string> names;
+  for (const RtMidi::Api api : apis) {
+    if (api != RtMidi::RTMIDI_DUMMY) names.push_back(RtMidi::getApiName(api));
+  }
+  return names;
+}
+
+bool CRtMidiSystem::Open(const std::string& api, std::string& error) {
+  if (!api.empty()) {
+    const RtMidi::Api chosen = RtMidi::getCompiledApiByName(api);
+    if (chosen == RtMidi::UNSPECIFIED) {
+      error = "unknown MIDI system \"" + api + "\"";
+      return false;
+    }
+    std::string reason;
+    if (impl_->OpenApi(chosen, reason)) return true;
+    error = RtMidi::getApiDisplayName(chosen) + ": " + reason;
+    return false;
+  }
+  // As RtMidi itself chooses, but a system that cannot be opened does not end the search.
+  std::string reasons;
+  bool openedOne = false;
+  for (const auto& name : CompiledSystems()) {
+    const RtMidi::Api candidate = RtMidi::getCompiledApiByName(name);
+    std::string reason;
+    CImpl attempt;
+    if (!attempt.OpenApi(candidate, reason)) {
+      reasons +=
+          (reasons.empty() ? "" : "; ") + RtMidi::getApiDisplayName(candidate) + ": " + reason;
+      continue;
+    }
+    const bool hasPorts = !attempt.inputs.empty() || !attempt.outputs.empty();
+    if (hasPorts || !openedOne) {
+      // Callbacks point into the attempt's strings: give them the moved-to ones.
+      impl_ = std::make_unique<CImpl>(std::move(attempt));
+      impl_->in->setErrorCallback(RecordError, &impl_->inError);
+      impl_->out->setErrorCallback(RecordError, &impl_->outError);
+      openedOne = true;
+    }
+    if (hasPorts) return true;
+  }
+  if (openedOne) return true;
+  error = reasons;
+  return false;
+}
+
+std::string CRtMidiSystem::Name() const {
+  return impl_->in ? RtMidi::getApiDisplayName(impl_->in->getCurrentApi()) : std::string();
+}
+std::vector<std::string> CRtMidiSystem::InputNames() const { return impl_->inputs; }
+std::vector<std::string> CRtMidiSystem::OutputNames() const { return impl_->outputs; }
+
+bool CRtMidiSystem::Connect(unsigned input, unsigned output, std::string& error) {
+  const CCapturedErrorStream quiet;
+  impl_->inError.clear();
+  impl_->outError.clear();
+  impl_->in->ignoreTypes(false, true, true);
+  // WinMM receives exclusives into buffers of this size that RtMidi joins; the others ignore it.
+  impl_->in->setBufferSize(kExclusiveBufferSize, kExclusiveBufferCount);
+  impl_->in->openPort(input, std::string(kClientName) + " in");
+  impl_->out->openPort(output, std::string(kClientName) + " out");
+  error = Trimmed(impl_->inError.empty() ? impl_->outError : impl_->inError);
+  // JACK applies new connections from a later cycle on: a request sent at once can be lost.
+  if (error.empty() && impl_->in->getCurrentApi() == RtMidi::UNIX_JACK) {
+    std::this_thread::sleep_for(kJackConnectionSettling);
+  }
+  return error.empty();
+}
+
+bool CRtMidiSystem::Send(const MidiBytes& message, std::string& error) {
+  const CCapturedErrorStream quiet;
+  impl_->outError.clear();
+  impl_->out->sendMessage(message.data(), message.size());
+  error = Trimmed(impl_->outError);
+  return error.empty();
+}
+
+void CRtMidiSystem::TakeReceived(MidiBytes& bytes) {
+  std::vector<unsigned char> message;
+  for (;;) {
+    impl_->in->getMessage(&message);
+    if (message.empty()) return;
+    bytes.insert(bytes.end(), message.begin(), message.end());
+  }
+}

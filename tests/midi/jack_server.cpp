@@ -1,0 +1,82 @@
+// Starting, probing and stopping the test's JACK server.
+#include "tests/midi/jack_server.h"
+
+#include <fcntl.h>
+#include <jack/jack.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "tests/support/test_files.h"
+
+namespace {
+
+bool CanConnect(const std::string& name) {
+  jack_status_t status;
+  jack_client_t* client = jack_client_open(
+      "quillmoth-probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName), &status,
+      name.c_str());
+  if (client == nullptr) return false;
+  jack_client_close(client);
+  return true;
+}
+
+}  // namespace
+
+CJackServer::~CJackServer() { Stop(); }
+
+bool CJackServer::Start(std::string& error) {
+  name_ = "quillmoth-test-" + std::to_string(getpid());
+  logPath_ = "/tmp/" + name_ + ".log";
+  // Clients find the server by this name; none may start a server of its own.
+  setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+  setenv("JACK_NO_START_SERVER", "1", 1);
+  jack_set_error_function([](const char*) {});
+  jack_set_info_function([](const char*) {});
+
+  pid_ = fork();
+  if (pid_ == 0) {
+    // The server goes when the test goes, even when the test crashes.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int log = open(logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(log, STDOUT_FILENO);
+    dup2(log, STDERR_FILENO);
+    // Without a session bus there is no sound card to reserve, and none is needed.
+    setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
+    // A loaded test machine is slow to answer: a long client timeout keeps clients connected.
+    execlp("jackd", "jackd", "-n", name_.c_str(), "-r", "-t", "10000", "-d", "dummy",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (pid_ < 0) {
+    error = "could not start jackd";
+    return false;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (CanConnect(name_)) return true;
+    int status;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      error = "jackd (from the Debian package jackd2) ended at once: " + ReadFile(logPath_);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  error = "jackd did not accept clients within 10 s: " + ReadFile(logPath_);
+  Stop();
+  return false;
+}
+
+void CJackServer::Stop() {
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    unlink(logPath_.c_str());
+  }
+}

@@ -1,0 +1,199 @@
+// quillmoth-cli receive end to end through RtMidi on a JACK server, against a simulated MS2000.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "generate/script_writers.h"
+#include "tests/midi/jack_server.h"
+#include "tests/midi/simulated_ms2000.h"
+#include "tests/support/dump_builder.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+constexpr int kSynthChannel = 4;  // "--channel 5"
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Quote(const std::string& argument) {
+  std::string quoted = "'";
+  for (const char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+Bytes SynthDump(std::uint8_t function) {
+  return BuildDump(function, NumberedPatches(function == kFunctionCurrentProgram ? 1 : 128),
+                   kSynthChannel);
+}
+
+std::string NoAnswer(const std::string& channel) {
+  return "no complete answer from the synth: check both MIDI cables (synth OUT to --in, --out to "
+         "synth IN), that the synth's global MIDI channel is " +
+         channel + ", and that its MIDI filter SystemEx is set to ENA\n";
+}
+
+class ReceiveThroughJack : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = new CJackServer;
+    startError_ = new std::string;
+    server_->Start(*startError_);
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    delete startError_;
+  }
+
+  void SetUp() override {
+    // No JACK is a failure: this test is the only one that runs the real MIDI path.
+    ASSERT_EQ(*startError_, "") << "JACK is needed for this test (Debian: jackd2)";
+  }
+
+  // The synth answers the three requests from dumps built here; `missing` it refuses instead.
+  // `cutAt` bytes, if given, end each answer early.
+  void StartSynth(std::uint8_t missing = 0, std::size_t cutAt = 0) {
+    std::map<std::uint8_t, SimBytes> answers = {{0x10, SynthDump(kFunctionCurrentProgram)},
+                                                {0x1C, SynthDump(kFunctionPrograms)},
+                                                {0x0F, SynthDump(kFunctionAllData)}};
+    answers.erase(missing);
+    for (auto& [request, dump] : answers) {
+      if (cutAt > 0) dump.resize(cutAt);
+    }
+    synth_ = std::make_unique<CSimulatedMs2000>(kSynthChannel, answers);
+    std::string error;
+    ASSERT_TRUE(synth_->Open(error)) << error;
+  }
+
+  Outcome Run(const std::vector<std::string>& args) const {
+    std::string command = Quote(QUILLMOTH_CLI);
+    for (const auto& arg : args) command += " " + Quote(arg);
+    command += " >" + Quote(folder_.File("stdout")) + " 2>" + Quote(folder_.File("stderr"));
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(folder_.File("stdout")),
+            ReadFile(folder_.File("stderr"))};
+  }
+
+  std::vector<std::string> Receive(const std::string& kind, const std::string& channel,
+                                   const std::string& out) const {
+    return {"receive", "--api",  "jack",   "--in", "MS2000 simulator",
+            "--out",   "MS2000", "--kind", kind,   "--channel",
+            channel,   out};
+  }
+
+  static CJackServer* server_;
+  static std::string* startError_;
+  std::unique_ptr<CSimulatedMs2000> synth_;
+  CTempFolder folder_;
+};
+
+CJackServer* ReceiveThroughJack::server_ = nullptr;
+std::string* ReceiveThroughJack::startError_ = nullptr;
+
+TEST_F(ReceiveThroughJack, SavesEachKindOfDumpAsTheSynthSentIt) {
+  StartSynth();
+  const std::pair<std::string, std::uint8_t> kinds[] = {{"current", kFunctionCurrentProgram},
+                                                        {"programs", kFunctionPrograms},
+                                                        {"all", kFunctionAllData}};
+  const char* names[] = {"current program dump", "program dump", "all data dump"};
+  int index = 0;
+  for (const auto& [kind, function] : kinds) {
+    const std::string out = folder_.File(kind + ".syx");
+    const Outcome outcome = Run(Receive(kind, "5", out));
+    const std::string name = names[index++];
+    EXPECT_EQ(outcome.status, 0) << kind << ": " << outcome.err;
+    EXPECT_EQ(ReadFile(out), AsText(SynthDump(function))) << kind;
+    EXPECT_EQ(outcome.err,
+              "asked for the " + name + " on MIDI channel 5 through \"" + kSimulatorIn +
+                  "\", listening on \"" + kSimulatorOut + "\"\nsaved the " + name + " (" +
+                  std::to_string(SynthDump(function).size()) + " bytes) as " + out + "\n");
+  }
+  const Outcome toStandardOutput = Run(Receive("programs", "5", "-"));
+  EXPECT_EQ(toStandardOutput.status, 0) << toStandardOutput.err;
+  EXPECT_EQ(toStandardOutput.out, AsText(SynthDump(kFunctionPrograms)));
+  EXPECT_EQ(synth_->RequestsAnswered(), 4);
+}
+
+TEST_F(ReceiveThroughJack, ThenWritesWhatTheFormatsCommandWritesFromTheDump) {
+  StartSynth();
+  const std::string dump = folder_.File("bank.syx");
+  for (const std::string format : {"cubase", "sonar", "reabank", "midnam"}) {
+    const std::string script = folder_.File("then." + format);
+    std::vector<std::string> args = Receive("programs", "5", dump);
+    args.insert(args.end(), {"--then", format, script});
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.status, 0) << format << ": " << outcome.err;
+    const std::string direct = folder_.File("direct." + format);
+    ASSERT_EQ(Run({format, dump, direct}).status, 0) << format;
+    EXPECT_EQ(ReadFile(script), ReadFile(direct)) << format;
+  }
+  CPatchBank bank;
+  ASSERT_TRUE(bank.LoadSysEx(dump));
+  EXPECT_EQ(bank.GetName(127), "Patch 127   ");
+  EXPECT_EQ(ReadFile(folder_.File("then.cubase")), RenderScript(ScriptFormat::Cubase, bank, dump));
+}
+
+TEST_F(ReceiveThroughJack, ListsTheSynthsPorts) {
+  StartSynth();
+  const Outcome outcome = Run({"ports", "--api", "jack"});
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out,
+            std::string("MIDI system: Jack\n"
+                        "Inputs (--in, where the synth's MIDI OUT arrives):\n  0: ") +
+                kSimulatorOut +
+                "\nOutputs (--out, towards the synth's MIDI IN):\n  0: " + kSimulatorIn + "\n");
+}
+
+TEST_F(ReceiveThroughJack, FailsClearlyAndLeavesTheFileAlone) {
+  StartSynth(0x0F);
+  const std::string out = folder_.File("old.syx");
+  WriteFile(out, "old");
+  const std::string asked =
+      std::string("asked for the current program dump on MIDI channel 2 through \"") +
+      kSimulatorIn + "\", listening on \"" + kSimulatorOut + "\"\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"receive", "--api", "jack", "--in", "Roland", out},
+       std::string("no MIDI input matches \"Roland\"; the inputs are:\n  0: ") + kSimulatorOut +
+           "\n"},
+      {Receive("all", "5", out),
+       std::string("asked for the all data dump on MIDI channel 5 through \"") + kSimulatorIn +
+           "\", listening on \"" + kSimulatorOut +
+           "\"\nthe synth refused to send its all data dump (it answered with a data load "
+           "error)\n"},
+      {Receive("current", "2", out), asked + NoAnswer("2")},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.status, 1) << c.err;
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_EQ(ReadFile(out), "old");
+  }
+}
+
+// RtMidi holds an exclusive back until its F7, so an answer cut short never arrives at all.
+TEST_F(ReceiveThroughJack, AnAnswerCutShortIsNoCompleteAnswer) {
+  StartSynth(0, 200);
+  const std::string out = folder_.File("cut.syx");
+  const Outcome outcome = Run(Receive("current", "5", out));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err.substr(outcome.err.find('\n') + 1), NoAnswer("5"));
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(ReceiveThroughJack, SaysSoWhenThereAreNoPorts) {
+  const Outcome outcome = Run({"ports", "--api", "jack"});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err.rfind("no MIDI ports found", 0), 0u) << outcome.err;
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The simulated synth: requests arrive on JACK's thread, answers leave from a thread of its own.
+#include "tests/midi/simulated_ms2000.h"
+
+#include <RtMidi.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// RtMidi's JACK output drops a message larger than its 16 KB ring buffer without a word, and
+// the port buffer of one period holds a few KB: so the answer leaves in pieces, as a serial
+// interface would deliver it, with clock bytes between them as a running sequencer would add.
+constexpr std::size_t kFragmentSize = 256;
+constexpr int kFragmentsPerClock = 8;
+
+}  // namespace
+
+CSimulatedMs2000::CSimulatedMs2000(int channel, std::map<std::uint8_t, SimBytes> answers)
+    : channel_(channel), answers_(std::move(answers)) {}
+
+CSimulatedMs2000::~CSimulatedMs2000() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (sender_.joinable()) sender_.join();
+}
+
+bool CSimulatedMs2000::Open(std::string& error) {
+  try {
+    const std::string out = kSimulatorOut;
+    const std::string in = kSimulatorIn;
+    out_ = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, out.substr(0, out.find(':')));
+    out_->openVirtualPort(out.substr(out.find(':') + 1));
+    in_ = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, in.substr(0, in.find(':')));
+    in_->ignoreTypes(false, true, true);
+    in_->setCallback(OnMessage, this);
+    in_->openVirtualPort(in.substr(in.find(':') + 1));
+  } catch (const RtMidiError& failure) {
+    error = failure.getMessage();
+    return false;
+  }
+  sender_ = std::thread([this] { SendAnswers(); });
+  return true;
+}
+
+int CSimulatedMs2000::RequestsAnswered() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return answered_;
+}
+
+void CSimulatedMs2000::OnMessage(double, std::vector<unsigned char>* message, void* self) {
+  auto& synth = *static_cast<CSimulatedMs2000*>(self);
+  const SimBytes& m = *message;
+  // F0 42 3g 58 ff F7: the synth hears requests on its global channel only.
+  if (m.size() != 6 || m[0] != 0xF0 || m[1] != 0x42 || m[2] != (0x30 | synth.channel_) ||
+      m[3] != 0x58 || m[5] != 0xF7) {
+    return;
+  }
+  const auto answer = synth.answers_.find(m[4]);
+  SimBytes reply = answer != synth.answers_.end()
+                       ? answer->second
+                       : SimBytes{0xF0, 0x42, m[2], 0x58, 0x24, 0xF7};  // data load error
+  {
+    const std::lock_guard<std::mutex> lock(synth.mutex_);
+    synth.pending_.push_back(std::move(reply));
+  }
+  synth.wake_.notify_all();
+}
+
+void CSimulatedMs2000::SendAnswers() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+    if (stopping_) return;
+    const SimBytes answer = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    lock.unlock();
+    const unsigned char clock = 0xF8;
+    int fragments = 0;
+    for (std::size_t position = 0; position < answer.size(); position += kFragmentSize) {
+      out_->sendMessage(answer.data() + position,
+                        std::min(kFragmentSize, answer.size() - position));
+      if (++fragments % kFragmentsPerClock == 0) out_->sendMessage(&clock, 1);
+      std::this_thread::sleep_for(fragmentPause_);
+    }
+    lock.lock();
+    ++answered_;
+  }
+}

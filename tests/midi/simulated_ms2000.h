@@ -1,0 +1,52 @@
+// An MS2000 of our own on JACK MIDI ports: answers dump requests on its channel from the dumps
+// it was given, and refuses the others, as the synth does.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+inline constexpr char kSimulatorOut[] = "MS2000 simulator:MIDI OUT";
+inline constexpr char kSimulatorIn[] = "MS2000 simulator IN:MIDI IN";
+
+using SimBytes = std::vector<std::uint8_t>;
+
+class RtMidiIn;
+class RtMidiOut;
+
+class CSimulatedMs2000 {
+ public:
+  // `answers`: the whole dump to send for each request function (0x10, 0x1C, 0x0F).
+  CSimulatedMs2000(int channel, std::map<std::uint8_t, SimBytes> answers);
+  CSimulatedMs2000(const CSimulatedMs2000&) = delete;
+  CSimulatedMs2000& operator=(const CSimulatedMs2000&) = delete;
+  ~CSimulatedMs2000();
+
+  // Opens the JACK ports kSimulatorOut (the synth's MIDI OUT) and kSimulatorIn (its MIDI IN).
+  bool Open(std::string& error);
+  int RequestsAnswered() const;
+  // Between fragments of 256 bytes; 82 ms is MIDI's own speed. Before Open().
+  void SetFragmentPause(std::chrono::milliseconds pause) { fragmentPause_ = pause; }
+
+ private:
+  static void OnMessage(double, std::vector<unsigned char>* message, void* self);
+  void SendAnswers();
+
+  int channel_;
+  std::map<std::uint8_t, SimBytes> answers_;
+  std::unique_ptr<RtMidiIn> in_;
+  std::unique_ptr<RtMidiOut> out_;
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  std::vector<SimBytes> pending_;
+  int answered_ = 0;
+  bool stopping_ = false;
+  std::chrono::milliseconds fragmentPause_{5};
+  std::thread sender_;
+};
