@@ -42,18 +42,15 @@ std::string NoAnswer(const std::string& channel) {
 class ReceiveThroughJack : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    server_ = new CJackServer;
-    startError_ = new std::string;
-    server_->Start(*startError_);
+    server_ = std::make_unique<CJackServer>();
+    startError_.clear();
+    server_->Start(startError_);
   }
-  static void TearDownTestSuite() {
-    delete server_;
-    delete startError_;
-  }
+  static void TearDownTestSuite() { server_.reset(); }
 
   void SetUp() override {
     // No JACK is a failure: this test is the only one that runs the real MIDI path.
-    ASSERT_EQ(*startError_, "") << "JACK is needed for this test (Debian: jackd2)";
+    ASSERT_EQ(startError_, "") << "JACK is needed for this test (Debian: jackd2)";
   }
 
   // The synth answers the three requests from dumps built here; `missing` it refuses instead.
@@ -87,14 +84,14 @@ class ReceiveThroughJack : public testing::Test {
             channel,   out};
   }
 
-  static CJackServer* server_;
-  static std::string* startError_;
+  static std::unique_ptr<CJackServer> server_;
+  static std::string startError_;
   std::unique_ptr<CSimulatedMs2000> synth_;
   CTempFolder folder_;
 };
 
-CJackServer* ReceiveThroughJack::server_ = nullptr;
-std::string* ReceiveThroughJack::startError_ = nullptr;
+std::unique_ptr<CJackServer> ReceiveThroughJack::server_;
+std::string ReceiveThroughJack::startError_;
 
 TEST_F(ReceiveThroughJack, SavesEachKindOfDumpAsTheSynthSentIt) {
   StartSynth();

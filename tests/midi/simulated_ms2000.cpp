@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -13,6 +15,24 @@ namespace {
 // interface would deliver it, with clock bytes between them as a running sequencer would add.
 constexpr std::size_t kFragmentSize = 256;
 constexpr int kFragmentsPerClock = 8;
+
+bool HasPort(RtMidi& client, const std::string& name) {
+  for (unsigned int port = 0; port < client.getPortCount(); ++port) {
+    if (client.getPortName(port) == name) return true;
+  }
+  return false;
+}
+
+// JACK publishes new ports asynchronously: a client started right after Open must see them.
+bool PortsVisible() {
+  RtMidiOut probeOut(RtMidi::UNIX_JACK, "quillmoth port probe");
+  RtMidiIn probeIn(RtMidi::UNIX_JACK, "quillmoth port probe");
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (HasPort(probeOut, kSimulatorIn) && HasPort(probeIn, kSimulatorOut)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -38,6 +58,10 @@ bool CSimulatedMs2000::Open(std::string& error) {
     in_->ignoreTypes(false, true, true);
     in_->setCallback(OnMessage, this);
     in_->openVirtualPort(in.substr(in.find(':') + 1));
+    if (!PortsVisible()) {
+      error = "the simulator's ports did not show on the JACK server within 5 s";
+      return false;
+    }
   } catch (const RtMidiError& failure) {
     error = failure.getMessage();
     return false;

@@ -1,0 +1,29 @@
+// Every text the dialogs show, exactly as users know them.
+#pragma once
+
+inline constexpr char kAppName[] = "Quillmoth";
+inline constexpr char kAboutMenuText[] = "&About Quillmoth...";  // string 101
+inline constexpr char kHelpFailed[] = "Failed to launch help.";
+
+inline constexpr char kMainCaption[] = "Quillmoth for Cubase/Sonar";
+inline constexpr char kCubaseLabel[] = "&Cubase";
+inline constexpr char kSonarLabel[] = "&Sonar";
+inline constexpr char kAboutLabel[] = "&About";
+inline constexpr char kExitLabel[] = "E&xit";
+inline constexpr char kBrowseLabel[] = "...";
+inline constexpr char kStep1Label[] =
+    "Step 1 - Enter or choose the name of a SysEx file containing MS2000 Patches";
+inline constexpr char kStep2Label[] = "Step 2 - Enter or choose the name for the Patch Name Script";
+inline constexpr char kStep3Label[] = "Step 3 - Generate Patch Name Script";
+
+// Dumps saved on Windows often carry an upper-case extension, and GTK matches case exactly.
+inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
+inline constexpr char kScriptWildcard[] =
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
+
+inline constexpr char kAboutCaption[] = "About";
+inline constexpr char kAboutTitle[] =
+    "Quillmoth Version 1.1\n For Steinberg Cubase / Cakewalk Sonar";
+inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth developers";
+inline constexpr char kAboutContact[] = "Feedback: the Quillmoth team";
+inline constexpr char kOkLabel[] = "OK";

@@ -1,0 +1,107 @@
+// What the dialog tests expect to see modally: message boxes, file dialogs, About, help.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/html/helpdlg.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/about_dlg.h"
+
+#ifdef __WXGTK__
+#include <wx/generic/msgdlgg.h>
+using CAppMessageDialog = wxGenericMessageDialog;
+#else
+using CAppMessageDialog = wxMessageDialog;
+#endif
+
+// A message box with exactly this text, caption and icon, answered with OK.
+class CExpectMessageBox : public wxExpectModalBase<CAppMessageDialog, CExpectMessageBox> {
+ public:
+  CExpectMessageBox(std::string text, long icon, std::string caption = "Quillmoth")
+      : text_(std::move(text)), icon_(icon), caption_(std::move(caption)) {}
+
+ protected:
+  int OnInvoked(CAppMessageDialog* box) const override {
+    EXPECT_EQ(box->GetMessage().utf8_string(), text_);
+    EXPECT_EQ(box->GetCaption().utf8_string(), caption_);
+    EXPECT_EQ(box->GetMessageDialogStyle() & wxICON_MASK, icon_);
+    EXPECT_EQ(box->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO), wxOK);
+    return wxID_OK;
+  }
+
+ private:
+  std::string text_;
+  long icon_;
+  std::string caption_;
+};
+
+// A file dialog of this kind and filter, answered with `path` (OK) or cancelled (empty path).
+class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDialog> {
+ public:
+  CExpectFileDialog(long style, std::string wildcard, std::string path)
+      : style_(style), wildcard_(std::move(wildcard)), path_(std::move(path)) {}
+
+ protected:
+  int OnInvoked(wxFileDialog* chooser) const override {
+    EXPECT_EQ(chooser->GetWindowStyle() &
+                  (wxFD_OPEN | wxFD_SAVE | wxFD_FILE_MUST_EXIST | wxFD_OVERWRITE_PROMPT),
+              style_);
+    EXPECT_EQ(chooser->GetWildcard().utf8_string(), wildcard_);
+    EXPECT_EQ(chooser->GetFilterIndex(), 0);
+    EXPECT_TRUE(chooser->GetPath().empty());
+    if (path_.empty()) return wxID_CANCEL;
+    const wxString path = wxString::FromUTF8(path_);
+    chooser->SetPath(path);
+    // GTK's chooser takes the path in once it has read the folder, which it does while idle.
+    for (int spin = 0; spin < 500 && chooser->GetPath() != path; ++spin) {
+      wxTheApp->Yield(true);
+      wxMilliSleep(5);
+    }
+    return wxID_OK;
+  }
+
+ private:
+  long style_;
+  std::string wildcard_;
+  std::string path_;
+};
+
+// The About box centred over its parent, closed with OK.
+class CExpectAboutBox : public wxExpectModalBase<CAboutDlg, CExpectAboutBox> {
+ protected:
+  int OnInvoked(CAboutDlg* about) const override {
+    EXPECT_EQ(about->GetTitle(), "About");
+    EXPECT_NE(about->FindWindow(wxID_OK), nullptr);
+    const wxPoint offset =
+        about->GetRect().GetPosition() + about->GetSize() / 2 -
+        (about->GetParent()->GetRect().GetPosition() + about->GetParent()->GetSize() / 2);
+    EXPECT_LE(std::abs(offset.x), 1);
+    EXPECT_LE(std::abs(offset.y), 1);
+    return wxID_OK;
+  }
+};
+
+// The help book open at the page named `page`.
+class CExpectHelpPage : public wxExpectModalBase<wxHtmlHelpDialog, CExpectHelpPage> {
+ public:
+  explicit CExpectHelpPage(std::string page) : page_(std::move(page)) {}
+
+ protected:
+  int OnInvoked(wxHtmlHelpDialog* help) const override {
+    const wxString opened = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
+    EXPECT_TRUE(opened.EndsWith(wxString::FromUTF8(page_))) << opened;
+    return wxID_OK;
+  }
+
+ private:
+  std::string page_;
+};
