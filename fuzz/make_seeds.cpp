@@ -1,10 +1,11 @@
 // Writes the fuzzers' seed corpora, one folder per target: for the dump reader each accepted kind
-// and a few broken dumps.
+// and a few broken dumps, for the profile reader a few well-formed and damaged profiles.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,22 @@ std::vector<std::pair<std::string, Bytes>> DumpSeeds() {
   };
 }
 
+Bytes Text(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+std::vector<std::pair<std::string, Bytes>> ProfileSeeds() {
+  return {
+      {"remembered.ini",
+       Text("[quillmru]\nscript=/home/user/ms2000.txt\nsysex=/home/user/f.syx\n")},
+      {"byte-order-mark.ini", Text("\xEF\xBB\xBF[quillmru]\r\nscript=C:\\Sonar\\ms2000.ins\r\n")},
+      {"quoted.ini", Text("[quillmru]\nscript=\"  spaced ; \\\"q\\\" $HOME %APPDATA%  \"\n")},
+      {"unterminated-section.ini", Text("[quillmru\nscript=x\n")},
+      {"invalid-utf8.ini", Text("[quillmru]\nsysex=\xFF\xFE\xC3(\n")},
+      {"nameless-entry.ini", Text("[quillmru]\n=value\n  = more\nscript\n")},
+      {"repeated-section.ini", Text("[quillmru]\nscript=a\n[quillmru]\nsysex=b\n")},
+      {"nested-groups.ini", Text("[quillmru/deeper]\nscript=a\n[/quillmru]\nsysex=b\n[]\n")},
+  };
+}
+
 bool WriteSeeds(const std::filesystem::path& folder,
                 const std::vector<std::pair<std::string, Bytes>>& seeds) {
   std::filesystem::create_directories(folder);
@@ -73,5 +90,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  return WriteSeeds(folder / "dump", DumpSeeds()) ? 0 : 1;
+  return WriteSeeds(folder / "dump", DumpSeeds()) && WriteSeeds(folder / "profile", ProfileSeeds())
+             ? 0
+             : 1;
 }
