@@ -38,6 +38,7 @@ TEST(HostileProfile, DamagedFilesNeverStopTheDialogFromStarting) {
       {"a 10 MB file", "[quillmru]\nscript=/tmp/a.txt\n" + RandomBytes(10u << 20), ""},
       {"a 1 MB value", "[quillmru]\nscript=" + hugeValue + "\n", hugeValue},
       {"invalid UTF-8", "[quillmru]\nscript=/tmp/\xC3\x28.txt\n", ""},
+      {"a code point past U+10FFFF", "[quillmru]\nscript=/tmp/\xF4\xBF\xBB\xBF.txt\n", ""},
       {"an unterminated section header", "[quillmru\nscript=/tmp/a.txt\n", ""},
       {"the section twice", "[quillmru]\nscript=/tmp/a.txt\n[quillmru]\nsysex=/tmp/a.syx\n", ""},
   };
