@@ -34,7 +34,7 @@ TEST(HostileProfile, DamagedFilesNeverStopTheDialogFromStarting) {
     std::string script;  // what the script field shows, or its start for a very long value
   };
   const Case cases[] = {
-      {"random bytes", RandomBytes(64 * 1024), ""},
+      {"random bytes", RandomBytes(std::size_t{64} << 10), ""},
       {"a 10 MB file", "[quillmru]\nscript=/tmp/a.txt\n" + RandomBytes(10u << 20), ""},
       {"a 1 MB value", "[quillmru]\nscript=" + hugeValue + "\n", hugeValue},
       {"invalid UTF-8", "[quillmru]\nscript=/tmp/\xC3\x28.txt\n", ""},
