@@ -79,8 +79,9 @@ std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
   if (decoded.empty() && !text.empty()) return Configured(EmptyProfile());
   // The parser reports syntax it does not like through wxLog, which would be a message box.
   wxLogNull quiet;
-  wxStringInputStream stream(decoded);
+  // Turning the text back into bytes for the stream asserts too, on code points past U+10FFFF.
   const CAssertCatcher asserts;
+  wxStringInputStream stream(decoded);
   auto config = std::make_unique<wxFileConfig>(stream, wxConvUTF8);
   return Configured(asserts.Fired() ? EmptyProfile() : std::move(config));
 }

@@ -20,7 +20,7 @@ constexpr char kSection[] = "quillmru";
 // Sets an environment variable for one scope and puts the old value back afterwards.
 class CScopedEnv {
  public:
-  CScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+  CScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
     Set(value);
   }

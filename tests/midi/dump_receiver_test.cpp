@@ -110,7 +110,7 @@ TEST(ReceiveDump, AssemblesEachKindFromAnyFragmentsAmongOtherTraffic) {
 TEST(ReceiveDump, ReportsEachWayTheAnswerCanFail) {
   const MidiBytes programs = OurDump(kFunctionPrograms);
   const MidiBytes withoutEnd = Slice(programs, 0, programs.size() - 1);
-  const auto everyFewHundredMs = [](CFakeSynth& synth, MidiBytes bytes) {
+  const auto everyFewHundredMs = [](CFakeSynth& synth, const MidiBytes& bytes) {
     for (int at = 0; at < 30000; at += 300) synth.Deliver(milliseconds(at), bytes);
   };
   struct Case {

@@ -9,7 +9,7 @@ CPatch::Bytes MakePatchBytes(const std::string& name, std::uint8_t seed) {
   std::fill(bytes.begin(), bytes.begin() + CPatch::kNameLength, ' ');
   std::copy_n(name.begin(), std::min(name.size(), CPatch::kNameLength), bytes.begin());
   for (std::size_t i = CPatch::kNameLength; i < bytes.size(); ++i) {
-    bytes[i] = static_cast<std::uint8_t>(i * 37 + seed * 11);
+    bytes[i] = static_cast<std::uint8_t>(i * 37 + std::size_t{seed} * 11);
   }
   return bytes;
 }

@@ -11,10 +11,10 @@
 
 namespace fs = std::filesystem;
 
-CTempFolder::CTempFolder() {
+CTempFolder::CTempFolder(const fs::path& base) {
   std::random_device seed;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    path_ = fs::temp_directory_path() / ("quillmoth-test-" + std::to_string(seed()));
+    path_ = base / ("quillmoth-test-" + std::to_string(seed()));
     if (fs::create_directory(path_)) return;
   }
   throw std::runtime_error("no temporary folder");

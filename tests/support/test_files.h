@@ -7,7 +7,8 @@
 
 class CTempFolder {
  public:
-  CTempFolder();
+  // A fresh folder inside `base`.
+  explicit CTempFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path());
   CTempFolder(const CTempFolder&) = delete;
   CTempFolder& operator=(const CTempFolder&) = delete;
   ~CTempFolder();
