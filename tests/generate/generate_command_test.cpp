@@ -35,12 +35,7 @@ class GenerateCommand : public testing::Test {
     GeneratePatchNameScript(sysex, script, format, host);
   }
 
-  void ExpectOnlyWarning(const std::string& text) {
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].kind, Kind::Warning);
-    EXPECT_EQ(host.messages[0].text, text);
-    EXPECT_TRUE(host.profileWrites.empty());
-  }
+  void ExpectOnlyWarning(const std::string& text) { ::ExpectOnlyWarning(host, text); }
 
   CTempFolder folder;
   const std::string dumpPath = folder.File("factory.syx");

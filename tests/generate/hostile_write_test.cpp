@@ -21,7 +21,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = CRecordingHost::Kind;
 
 const std::string kOldScript = "old script\r\n";
 
@@ -78,13 +77,6 @@ class CSmallFilesystem {
 class HostileWrite : public testing::Test {
  protected:
   void SetUp() override { WriteFile(dumpPath, AsText(BuildDump(kFunctionPrograms))); }
-
-  void ExpectOnlyWarning(const CRecordingHost& host, const std::string& text) {
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].kind, Kind::Warning);
-    EXPECT_EQ(host.messages[0].text, text);
-    EXPECT_TRUE(host.profileWrites.empty());
-  }
 
   CTempFolder folder;
   const std::string dumpPath = folder.File("factory.syx");

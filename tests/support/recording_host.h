@@ -1,6 +1,8 @@
 // A generation host that remembers what it was asked to show and store.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -35,3 +37,11 @@ class CRecordingHost final : public CGenerationHost {
   std::map<std::pair<std::string, std::string>, std::string> profile;
   std::vector<std::string> profileWrites;
 };
+
+// The command showed exactly one message, the warning `text`, and remembered nothing.
+inline void ExpectOnlyWarning(const CRecordingHost& host, const std::string& text) {
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].kind, CRecordingHost::Kind::Warning);
+  EXPECT_EQ(host.messages[0].text, text);
+  EXPECT_TRUE(host.profileWrites.empty());
+}
