@@ -15,14 +15,18 @@
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
 
+bool WriteStandardOutput(std::string_view content) {
+#ifdef _WIN32
+  // The bytes a file would hold: CR LF lines must not gain another CR.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
+  return static_cast<bool>(std::cout.flush());
+}
+
 bool DeliverOutput(const std::string& path, std::string_view content, CGenerationHost& host) {
   if (path == kStandardOutput) {
-#ifdef _WIN32
-    // The bytes a file would hold: CR LF lines must not gain another CR.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-    std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (std::cout.flush()) return true;
+    if (WriteStandardOutput(content)) return true;
     host.ShowWarning(kMsgWriteFailed);
     return false;
   }

@@ -11,6 +11,10 @@
 // The output path that means standard output.
 inline constexpr char kStandardOutput[] = "-";
 
+// Writes `content` to standard output unchanged (no CR LF translation on Windows); true when all of
+// it got there.
+bool WriteStandardOutput(std::string_view content);
+
 // Writes `content` to `path` through the safe writer, or to standard output for "-". A failure is
 // reported through `host` with the dialog's texts; true when everything was written.
 bool DeliverOutput(const std::string& path, std::string_view content, CGenerationHost& host);

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -151,11 +150,7 @@ std::string FailureText(const CReceiveResult& result, const CReceiveOptions& opt
 int Save(const MidiBytes& dump, const std::string& path) {
   const std::string_view content(reinterpret_cast<const char*>(dump.data()), dump.size());
   if (path == kStandardOutput) {
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-    std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
-    if (std::cout.flush()) return kSuccess;
+    if (WriteStandardOutput(content)) return kSuccess;
     std::cerr << "could not write the dump to standard output\n";
     return kFailure;
   }
