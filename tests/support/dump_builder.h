@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "patchbank/ms2000_wire.h"
 #include "patchbank/patch.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline constexpr std::uint8_t kFunctionCurrentProgram = 0x40;
-inline constexpr std::uint8_t kFunctionPrograms = 0x4C;
-inline constexpr std::uint8_t kFunctionAllData = 0x50;
+inline constexpr std::uint8_t kFunctionCurrentProgram = ms2000::kCurrentProgramDump;
+inline constexpr std::uint8_t kFunctionPrograms = ms2000::kProgramDump;
+inline constexpr std::uint8_t kFunctionAllData = ms2000::kAllDataDump;
 
 // A record named `name` (padded with spaces to 12 bytes) whose parameters, derived from `seed`,
 // include bytes with the top bit set.
