@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 CPatch::Bytes MakePatchBytes(const std::string& name, std::uint8_t seed) {
   CPatch::Bytes bytes{};
@@ -55,4 +56,12 @@ Bytes BuildDump(std::uint8_t function) {
   return BuildDump(function, NumberedPatches(function == kFunctionCurrentProgram
                                                  ? 1
                                                  : static_cast<int>(ms2000::kPatchCount)));
+}
+
+CPatchBank BankOf(const std::vector<CPatch::Bytes>& patches) {
+  const Bytes dump =
+      BuildDump(patches.size() == 1 ? kFunctionCurrentProgram : kFunctionPrograms, patches);
+  CPatchBank bank;
+  if (!bank.LoadSysEx(dump.data(), dump.size())) throw std::runtime_error(bank.GetError());
+  return bank;
 }

@@ -7,6 +7,7 @@
 
 #include "patchbank/ms2000_wire.h"
 #include "patchbank/patch.h"
+#include "patchbank/patch_bank.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -28,3 +29,7 @@ Bytes BuildDump(std::uint8_t function, const std::vector<CPatch::Bytes>& patches
                 std::uint8_t channel = 0);
 // A complete dump of that kind with numbered patches.
 Bytes BuildDump(std::uint8_t function);
+
+// A bank loaded from the dump of `patches` (a current-program dump for one, else a program dump);
+// throws std::runtime_error if the reader refuses it.
+CPatchBank BankOf(const std::vector<CPatch::Bytes>& patches);
