@@ -271,7 +271,7 @@ std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSet
         ->add_option("--kind", line.kind,
                      "programs (the 128 programs, default), current (the program being edited) "
                      "or all (programs and global settings)")
-        ->type_name("KIND")
+        ->type_name(Joined(kinds, "|"))
         ->check(OneOf(kinds));
     CLI::Validator thenFormat = OneOf(FormatNames(FormatTarget::File));
     thenFormat.application_index(0);

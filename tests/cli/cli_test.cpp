@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "generate/bank_writer.h"
+#include "generate/formats.h"
 #include "generate/midnam_writer.h"
 #include "generate/name_list_writers.h"
 #include "generate/reabank_writer.h"
@@ -297,6 +298,27 @@ TEST_F(Cli, HelpAndVersionFailWhenStandardOutputTakesNothing) {
        std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"sonar", "--help"}}) {
     EXPECT_EQ(Run(args, "/dev/full").status, 1) << args[0];
   }
+}
+
+// The man page's synopsis lists what the table of formats offers.
+TEST(CliManPage, ListsEveryFormatOfTheTable) {
+  const std::string page = ReadFile(QUILLMOTH_MAN_PAGE);
+  std::string lists;
+  std::string files;
+  for (const CFormat& format : Formats()) {
+    if (format.target == FormatTarget::List) {
+      lists += (lists.empty() ? "" : " | ") + std::string(format.name);
+      continue;
+    }
+    files += (files.empty() ? "" : " | ") + std::string(format.name);
+    const std::string synopsis = std::string("\n.B quillmoth-cli ") + format.command +
+                                 "\n.I SYSEX " + (format.inDialog ? "SCRIPT" : "OUT") + "\n";
+    EXPECT_NE(page.find(synopsis), std::string::npos) << synopsis;
+    EXPECT_NE(page.find(std::string("\n.BI ") + format.command + " \" SYSEX "), std::string::npos)
+        << format.command << " is described";
+  }
+  EXPECT_NE(page.find("\n.RB [ \\-\\-format\n.BR " + lists + " ]\n"), std::string::npos) << lists;
+  EXPECT_NE(page.find("\n.RB [ \\-\\-then\n.BR " + files + "\n"), std::string::npos) << files;
 }
 
 }  // namespace
