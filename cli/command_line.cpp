@@ -4,132 +4,16 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <cstdio>
 #include <iostream>
 
+#include "cli/usage.h"
 #include "generate/formats.h"
 #include "quillmoth_version.h"
 
 namespace {
 
-constexpr char kProgram[] = "quillmoth-cli";
-
-constexpr char kHelpText[] =
-    "Reads a Korg MS2000 program dump (.syx: a current program, program or all-data dump)\n"
-    "and writes the patch-name file a sequencer loads to show the 128 programs by name.\n"
-    "Paths are used exactly as given; \"-\" as the output path writes to standard output.\n"
-    "The paths the dialog remembers are not changed.\n"
-    "\n"
-    "reabank: for REAPER's ReaControlMIDI (bank/program file); the MS2000 needs no bank\n"
-    "select, so turn it off where REAPER offers that. midnam: for Ardour (patchfiles folder),\n"
-    "Pro Tools (MIDI Patch Names folder) and other hosts that read MIDI Name Documents.\n"
-    "names: LABEL NAME lines (text, the default), a JSON array or CSV with a header row.\n"
-    "The text list also serves Logic users: paste it into the multi-instrument window.\n"
-    "\n"
-    "Exit status: 0 on success, 1 when the dump cannot be read or the file cannot be\n"
-    "written (the reason is printed on stderr), 2 for a usage error.\n";
-
-// Before and after the list of --then's formats.
-constexpr char kMidiHelpText[] =
-    "\n"
-    "ports lists the MIDI inputs and outputs, numbered. receive sends the synth a dump\n"
-    "request, records the answer, checks it and saves it as OUT.syx; nothing is written\n"
-    "unless a complete dump of the requested kind arrived. Its OPTIONS:\n"
-    "  --in PORT        where the synth's MIDI OUT arrives: a number from ports, or a part\n"
-    "                   of the name (needed when there are several inputs)\n"
-    "  --out PORT       towards the synth's MIDI IN, chosen the same way\n"
-    "  --channel 1-16   the synth's global MIDI channel (default 1)\n"
-    "  --kind KIND      programs (the 128 programs, default), current (the program being\n"
-    "                   edited) or all (programs and global settings)\n"
-    "  --then FORMAT SCRIPT  then write the patch-name file from OUT.syx, as the command\n"
-    "                   FORMAT does: ";
-constexpr char kMidiHelpTextEnd[] =
-    "\n"
-    "  --api NAME       the MIDI system, e.g. alsa or jack (default: the first with ports)\n"
-    "The synth answers only on its global channel with its MIDI filter SystemEx set to\n"
-    "ENA. receive gives up 5 s after the request without an answer (plus the dump's\n"
-    "transfer time at MIDI speed, since the MIDI system hands over the dump only once it is\n"
-    "complete) and 3 s after the last byte. Exit status 1 names the reason: no ports, a\n"
-    "port not found, no complete answer, a refusal, a broken answer.\n";
-
+constexpr const char* kProgram = kProgramName;
 const char* const kKinds[] = {"programs", "current", "all"};
-
-struct CUsage {
-  std::string command;
-  std::string synopsis;  // the arguments
-  std::string summary;
-};
-
-// "a, b or c"
-std::string SpokenList(const std::vector<std::string>& words) {
-  std::string text;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
-  }
-  return text;
-}
-
-std::vector<std::string> FormatNames(FormatTarget target) {
-  std::vector<std::string> names;
-  for (const CFormat& format : Formats()) {
-    if (format.target == target) names.emplace_back(format.name);
-  }
-  return names;
-}
-
-std::string Joined(const std::vector<std::string>& words, const char* separator) {
-  std::string text;
-  for (const auto& word : words) text += (text.empty() ? "" : separator) + word;
-  return text;
-}
-
-// The dialog calls its output a script file; the other formats' output is just OUT.
-std::string OutputName(const CFormat& format) { return format.inDialog ? "SCRIPT" : "OUT"; }
-
-std::vector<CUsage> Usages(bool withMidi) {
-  std::vector<CUsage> usages;
-  for (const CFormat& format : Formats()) {
-    if (format.target != FormatTarget::File) continue;
-    usages.push_back(
-        {format.command, "SYSEX " + OutputName(format), std::string("write ") + format.writes});
-  }
-  usages.push_back({"names",
-                    "SYSEX [--format " + Joined(FormatNames(FormatTarget::List), "|") + "]",
-                    "list the 128 programs"});
-  if (withMidi) {
-    usages.push_back({"ports", "[--api NAME]", "list the MIDI inputs and outputs"});
-    usages.push_back(
-        {"receive", "[OPTIONS] OUT.syx", "ask the synth for a dump over MIDI and save it"});
-  }
-  return usages;
-}
-
-// The usage lines of `command`, or of every command when it is empty.
-std::string UsageText(bool withMidi, const std::string& command) {
-  std::string text;
-  const char* lead = "Usage:";
-  for (const CUsage& usage : Usages(withMidi)) {
-    if (!command.empty() && usage.command != command) continue;
-    const std::string invocation =
-        std::string(kProgram) + " " + usage.command + " " + usage.synopsis;
-    char line[160];
-    std::snprintf(line, sizeof line, "%-6s %-50s %s\n", lead, invocation.c_str(),
-                  usage.summary.c_str());
-    text += line;
-    lead = "";
-  }
-  if (command.empty()) text += "       quillmoth-cli --help | --version\n";
-  return text;
-}
-
-std::string OverviewHelp(bool withMidi) {
-  std::string text = UsageText(withMidi, "") + "\n" + kHelpText;
-  if (withMidi) {
-    text +=
-        std::string(kMidiHelpText) + SpokenList(FormatNames(FormatTarget::File)) + kMidiHelpTextEnd;
-  }
-  return text;
-}
 
 // A value check whose text completes "--option ..." in the usage error.
 CLI::Validator OneOf(const std::vector<std::string>& allowed) {
@@ -207,8 +91,6 @@ int Print(const std::string& text) {
 
 }  // namespace
 
-std::string ThenFormatList() { return SpokenList(FormatNames(FormatTarget::File)); }
-
 std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSetup& setup,
                                     CCommandLine& line) {
   CLI::App app("Korg MS2000 patch names for sequencers", kProgram);
@@ -220,11 +102,9 @@ std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSet
   formatter->column_width(26);
   app.formatter(formatter);
 
-  std::vector<CLI::App*> commands;
-  const auto addCommand = [&](const std::string& name, const std::string& summary) {
+  const auto addCommand = [&app, &line](const std::string& name, const std::string& summary) {
     CLI::App* command = app.add_subcommand(name, summary);
     command->callback([&line, name] { line.command = name; });
-    commands.push_back(command);
     return command;
   };
   for (const CFormat& format : Formats()) {
@@ -278,7 +158,7 @@ std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSet
     receive
         ->add_option("--then", then,
                      "then write the patch-name file from OUT.syx, as the command FORMAT does: " +
-                         ThenFormatList())
+                         SpokenList(FormatNames(FormatTarget::File)))
         ->type_name("FORMAT SCRIPT")
         ->expected(2)
         ->check(thenFormat);
