@@ -46,15 +46,17 @@ void CheckMidiSystem(const std::string& api, const std::vector<std::string>& kno
 }
 
 // What a usage error says before the usage lines; `command` is null when none was recognised.
-std::string Problem(const CLI::Error& error, const Arguments& args, const CLI::App* command) {
+std::string Problem(const CLI::Error& error, const CLI::App& app, const CLI::App* command) {
+  const bool extra = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
   if (!command) {
-    if (args.empty()) return "no command given";
-    const std::string& word = args.front();
+    const auto rest = app.remaining();
+    if (!extra || rest.empty()) return "no command given";
+    const std::string& word = rest.front();
     return (word.rfind('-', 0) == 0 ? "unknown option \"" : "unknown command \"") + word + "\"";
   }
   std::string text = error.what();
   const std::string name = text.substr(0, text.find(": "));
-  if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+  if (extra) {
     const auto rest = command->remaining();
     if (rest.empty()) return text;
     const std::string& word = rest.front();
@@ -89,106 +91,132 @@ int Print(const std::string& text) {
   return std::cout ? kSuccess : kFailure;
 }
 
+// The values of receive that are checked or split before they reach the command line.
+struct CReceiveValues {
+  std::string channel;
+  std::vector<std::string> then;
+};
+
+void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine& line) {
+  command.add_option("SYSEX", line.sysexPath, "the dump to read")->required();
+  command.add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
+      ->required();
+}
+
+void DefineNames(CLI::App& names, CCommandLine& line) {
+  names.add_option("SYSEX", line.sysexPath, "the dump to read")->required();
+  const auto lists = FormatNames(FormatTarget::List);
+  names.add_option("--format", line.listFormat, "the list's form: " + SpokenList(lists))
+      ->type_name(Joined(lists, "|"))
+      ->check(OneOf(lists));
+}
+
+void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {
+  ports.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
+  ports.callback([&line, &setup] {
+    CheckMidiSystem(line.api, setup.midiSystems);
+    line.command = "ports";
+  });
+}
+
+void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLine& line,
+                   CReceiveValues& values) {
+  receive.add_option("OUT.syx", line.outPath, "where the dump is saved, - for standard output")
+      ->required();
+  receive
+      .add_option("--in", line.input,
+                  "where the synth's MIDI OUT arrives: a number from ports, or a part of the name")
+      ->type_name("PORT");
+  receive.add_option("--out", line.output, "towards the synth's MIDI IN, chosen the same way")
+      ->type_name("PORT");
+  receive.add_option("--channel", values.channel, "the synth's global MIDI channel (default 1)")
+      ->type_name("1-16")
+      ->check(ChannelNumber());
+  const std::vector<std::string> kinds(std::begin(kKinds), std::end(kKinds));
+  receive
+      .add_option("--kind", line.kind,
+                  "programs (the 128 programs, default), current (the program being edited) or "
+                  "all (programs and global settings)")
+      ->type_name(Joined(kinds, "|"))
+      ->check(OneOf(kinds));
+  const auto formats = FormatNames(FormatTarget::File);
+  CLI::Validator thenFormat = OneOf(formats);
+  thenFormat.application_index(0);
+  receive
+      .add_option("--then", values.then,
+                  "then write the patch-name file from OUT.syx, as the command FORMAT does: " +
+                      SpokenList(formats))
+      ->type_name("FORMAT SCRIPT")
+      ->expected(2)
+      ->check(thenFormat);
+  receive.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
+  receive.callback([&line, &setup, &values] {
+    CheckMidiSystem(line.api, setup.midiSystems);
+    if (!values.channel.empty()) line.channel = std::stoi(values.channel);
+    if (values.then.size() == 2) {
+      if (line.outPath == "-")
+        throw CLI::ValidationError("--then reads OUT.syx, so it cannot be -");
+      line.thenFormat = values.then[0];
+      line.thenPath = values.then[1];
+    }
+    line.command = "receive";
+  });
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSetup& setup,
                                     CCommandLine& line) {
   CLI::App app("Korg MS2000 patch names for sequencers", kProgram);
   app.set_help_flag("-h,--help", "print this help and exit");
-  app.set_version_flag("--version", std::string(kProgram) + " " + kQuillmothVersion,
-                       "print the version and exit");
-  app.require_subcommand(1);
+  // A flag, not CLI11's version flag: that one answers by throwing, and a program's first
+  // exception costs more than the rest of a --version run.
+  bool version = false;
+  app.add_flag("--version", version, "print the version and exit");
+  app.require_subcommand(0, 1);
   const auto formatter = std::make_shared<CHelpFormatter>();
   formatter->column_width(26);
   app.formatter(formatter);
 
-  const auto addCommand = [&app, &line](const std::string& name, const std::string& summary) {
+  // Every command is known, so that a wrong one is named; only the one asked for gets its
+  // arguments and options, which is most of the parser's start-up.
+  const auto addCommand = [&](const std::string& name, const std::string& summary) {
     CLI::App* command = app.add_subcommand(name, summary);
     command->callback([&line, name] { line.command = name; });
-    return command;
+    return !args.empty() && args.front() == name ? command : nullptr;
   };
   for (const CFormat& format : Formats()) {
     if (format.target != FormatTarget::File) continue;
-    CLI::App* command = addCommand(format.command, std::string("write ") + format.writes);
-    command->add_option("SYSEX", line.sysexPath, "the dump to read")->required();
-    command
-        ->add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
-        ->required();
+    if (CLI::App* command = addCommand(format.command, std::string("write ") + format.writes)) {
+      DefineWritingCommand(*command, format, line);
+    }
   }
-  CLI::App* names = addCommand("names", "list the 128 programs on standard output");
-  names->add_option("SYSEX", line.sysexPath, "the dump to read")->required();
-  const auto lists = FormatNames(FormatTarget::List);
-  names->add_option("--format", line.listFormat, "the list's form: " + SpokenList(lists))
-      ->type_name(Joined(lists, "|"))
-      ->check(OneOf(lists));
-
-  // receive's values that are checked or split before they reach `line`.
-  std::string channel;
-  std::vector<std::string> then;
+  if (CLI::App* names = addCommand("names", "list the 128 programs on standard output")) {
+    DefineNames(*names, line);
+  }
+  CReceiveValues receiveValues;
   if (setup.withMidi) {
-    CLI::App* ports = addCommand("ports", "list the MIDI inputs and outputs");
-    ports->add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
-    ports->callback([&line, &setup] {
-      CheckMidiSystem(line.api, setup.midiSystems);
-      line.command = "ports";
-    });
-
-    CLI::App* receive = addCommand("receive", "ask the synth for a dump over MIDI and save it");
-    receive->add_option("OUT.syx", line.outPath, "where the dump is saved, - for standard output")
-        ->required();
-    receive
-        ->add_option("--in", line.input,
-                     "where the synth's MIDI OUT arrives: a number from "
-                     "ports, or a part of the name")
-        ->type_name("PORT");
-    receive->add_option("--out", line.output, "towards the synth's MIDI IN, chosen the same way")
-        ->type_name("PORT");
-    receive->add_option("--channel", channel, "the synth's global MIDI channel (default 1)")
-        ->type_name("1-16")
-        ->check(ChannelNumber());
-    const std::vector<std::string> kinds(std::begin(kKinds), std::end(kKinds));
-    receive
-        ->add_option("--kind", line.kind,
-                     "programs (the 128 programs, default), current (the program being edited) "
-                     "or all (programs and global settings)")
-        ->type_name(Joined(kinds, "|"))
-        ->check(OneOf(kinds));
-    CLI::Validator thenFormat = OneOf(FormatNames(FormatTarget::File));
-    thenFormat.application_index(0);
-    receive
-        ->add_option("--then", then,
-                     "then write the patch-name file from OUT.syx, as the command FORMAT does: " +
-                         SpokenList(FormatNames(FormatTarget::File)))
-        ->type_name("FORMAT SCRIPT")
-        ->expected(2)
-        ->check(thenFormat);
-    receive->add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
-    receive->callback([&line, &setup, &channel, &then] {
-      CheckMidiSystem(line.api, setup.midiSystems);
-      if (!channel.empty()) line.channel = std::stoi(channel);
-      if (then.size() == 2) {
-        if (line.outPath == "-") {
-          throw CLI::ValidationError("--then reads OUT.syx, so it cannot be -");
-        }
-        line.thenFormat = then[0];
-        line.thenPath = then[1];
-      }
-      line.command = "receive";
-    });
+    if (CLI::App* ports = addCommand("ports", "list the MIDI inputs and outputs")) {
+      DefinePorts(*ports, setup, line);
+    }
+    if (CLI::App* receive =
+            addCommand("receive", "ask the synth for a dump over MIDI and save it")) {
+      DefineReceive(*receive, setup, line, receiveValues);
+    }
   }
 
   try {
     app.parse(Arguments(args.rbegin(), args.rend()));
+    if (version) return Print(std::string(kProgram) + " " + kQuillmothVersion + "\n");
+    if (line.command.empty()) throw CLI::RequiredError("a command");
   } catch (const CLI::CallForHelp&) {
     const auto chosen = app.get_subcommands();
     return Print(chosen.empty() ? OverviewHelp(setup.withMidi) : app.help());
-  } catch (const CLI::CallForVersion&) {
-    return Print(std::string(kProgram) + " " + kQuillmothVersion + "\n");
   } catch (const CLI::ParseError& error) {
     const auto chosen = app.get_subcommands();
     const std::string command = chosen.empty() ? "" : chosen.front()->get_name();
     std::cerr << kProgram << (command.empty() ? "" : " " + command) << ": "
-              << Problem(error, args, chosen.empty() ? nullptr : chosen.front()) << '\n'
+              << Problem(error, app, chosen.empty() ? nullptr : chosen.front()) << '\n'
               << UsageText(setup.withMidi, command) << "See " << kProgram
               << (command.empty() ? "" : " " + command) << " --help.\n";
     return kUsage;

@@ -173,6 +173,7 @@ TEST_F(Cli, NamesAnUnknownOrMissingCommandAndListsThemAll) {
       {{}, "quillmoth-cli: no command given\n"},
       {{"CUBASE", dumpPath, "x.txt"}, "quillmoth-cli: unknown command \"CUBASE\"\n"},
       {{"--bogus"}, "quillmoth-cli: unknown option \"--bogus\"\n"},
+      {{"--version", "extra"}, "quillmoth-cli: unknown command \"extra\"\n"},
   };
   const Outcome help = Run({"--help"});
   const std::string usage = help.out.substr(0, help.out.find("\n\n") + 1);
