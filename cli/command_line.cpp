@@ -178,12 +178,13 @@ std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSet
   formatter->column_width(26);
   app.formatter(formatter);
 
-  // Every command is known, so that a wrong one is named; only the one asked for gets its
-  // arguments and options, which is most of the parser's start-up.
+  // Only the command the first word names is defined: building every command's parser would be
+  // most of a run's start-up. Any other first word is left over, and named as not a command.
   const auto addCommand = [&](const std::string& name, const std::string& summary) {
+    if (args.empty() || args.front() != name) return static_cast<CLI::App*>(nullptr);
     CLI::App* command = app.add_subcommand(name, summary);
     command->callback([&line, name] { line.command = name; });
-    return !args.empty() && args.front() == name ? command : nullptr;
+    return command;
   };
   for (const CFormat& format : Formats()) {
     if (format.target != FormatTarget::File) continue;
