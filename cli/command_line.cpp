@@ -54,14 +54,17 @@ std::string Problem(const CLI::Error& error, const CLI::App& app, const CLI::App
     const std::string& word = rest.front();
     return (word.rfind('-', 0) == 0 ? "unknown option \"" : "unknown command \"") + word + "\"";
   }
-  std::string text = error.what();
-  const std::string name = text.substr(0, text.find(": "));
-  if (extra) {
-    const auto rest = command->remaining();
-    if (rest.empty()) return text;
-    const std::string& word = rest.front();
-    return (word.rfind('-', 0) == 0 ? "unknown option \"" : "unexpected argument \"") + word + "\"";
+  // An unknown option is named first: it also leaves a required argument missing.
+  const auto rest = command->remaining();
+  for (const std::string& word : rest) {
+    if (word.size() < 2 || word[0] != '-') continue;
+    // Our options are all long ones: a word like -bank.syx is more likely a path.
+    return "unknown option \"" + word + "\"" +
+           (word[1] == '-' ? "" : " (a path that starts with - goes after --)");
   }
+  std::string text = error.what();
+  if (extra && !rest.empty()) return "unexpected argument \"" + rest.front() + "\"";
+  const std::string name = text.substr(0, text.find(": "));
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
     if (const CLI::Option* option = command->get_option_no_throw(name)) {
       return name + " needs " + option->get_type_name();

@@ -147,6 +147,10 @@ TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
       {{"sonar", dumpPath, "a", "b"}, "quillmoth-cli sonar: unexpected argument \"b\"\n" + sonar},
       {{"reabank", "--force", dumpPath, "x"},
        "quillmoth-cli reabank: unknown option \"--force\"\n" + reabank},
+      {{"reabank", "-bank.syx", "x"},
+       "quillmoth-cli reabank: unknown option \"-bank.syx\" (a path that starts with - goes after "
+       "--)\n" +
+           reabank},
       {{"names"}, "quillmoth-cli names: SYSEX is required\n" + names},
       {{"names", dumpPath, "--format", "xml"},
        "quillmoth-cli names: --format takes text, json or csv\n" + names},
