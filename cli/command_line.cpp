@@ -128,7 +128,7 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
       ->required();
   receive
       .add_option("--in", line.input,
-                  "where the synth's MIDI OUT arrives: a number from ports, or a part of the name")
+                  "where the synth's MIDI OUT arrives: a number or a part of a name from ports")
       ->type_name("PORT");
   receive.add_option("--out", line.output, "towards the synth's MIDI IN, chosen the same way")
       ->type_name("PORT");
@@ -138,8 +138,8 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
   const std::vector<std::string> kinds(std::begin(kKinds), std::end(kKinds));
   receive
       .add_option("--kind", line.kind,
-                  "programs (the 128 programs, default), current (the program being edited) or "
-                  "all (programs and global settings)")
+                  "the 128 programs (default), the current one being edited, or all with the "
+                  "global settings")
       ->type_name(Joined(kinds, "|"))
       ->check(OneOf(kinds));
   const auto formats = FormatNames(FormatTarget::File);
@@ -147,8 +147,7 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
   thenFormat.application_index(0);
   receive
       .add_option("--then", values.then,
-                  "then write the patch-name file from OUT.syx, as the command FORMAT does: " +
-                      SpokenList(formats))
+                  "then write SCRIPT from OUT.syx as FORMAT does: " + SpokenList(formats))
       ->type_name("FORMAT SCRIPT")
       ->expected(2)
       ->check(thenFormat);
