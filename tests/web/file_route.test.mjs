@@ -187,7 +187,7 @@ describe('nothing leaves the browser', () => {
     await page.send('Network.enable');
     await page.send('Page.enable');
     await page.send('Page.navigate', {url: server.url});
-    await page.waitUntil('document.documentElement.dataset.ready === "true"');
+    await page.waitUntil('document.documentElement?.dataset.ready === "true"');
     await page.waitUntil(`document.readyState === 'complete'`);
     const loaded = requests.splice(0).map((url) => url.replace(server.url, '')).sort();
     assert.deepEqual(loaded, ['', 'midi.js', 'page.css', 'page.js', 'quillmoth.js']);

@@ -1,5 +1,6 @@
 // What the browser tests share: the built page, served or as a file, opened in a fresh browser
 // context; files chosen and buttons pressed as a user would; downloads caught; the CLI to compare.
+import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import {createReadStream, mkdtempSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
@@ -71,7 +72,7 @@ export async function openPage(browser, url, {before = '', media = []} = {}) {
   if (media.length) await page.send('Emulation.setEmulatedMedia', {features: media});
   await page.send('Page.addScriptToEvaluateOnNewDocument', {source: kCountDownloads + before});
   await page.send('Page.navigate', {url});
-  await page.waitUntil('document.documentElement.dataset.ready === "true"');
+  await page.waitUntil('document.documentElement?.dataset.ready === "true"');
   return page;
 }
 
@@ -93,14 +94,31 @@ export async function press(page, name) {
   if (!pressed) throw new Error(`no button named ${name}`);
 }
 
-// The file the browser saved after `action`: its suggested name and its bytes.
-export async function download(page, action) {
-  const begun = page.browser.waitFor('Browser.downloadWillBegin');
-  await action();
-  const {guid, suggestedFilename} = await begun;
-  await page.browser.waitFor('Browser.downloadProgress',
-                             (progress) => progress.guid === guid && progress.state === 'completed');
-  return {name: suggestedFilename, bytes: readFileSync(join(page.downloadFolder, suggestedFilename))};
+// The file the browser saved after `action`: its suggested name and its bytes. Both events are
+// watched from the start, as the browser may report the end along with the beginning.
+export async function download(page, action, timeout = 15000) {
+  let started = null;
+  let off;
+  const finished = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('no download finished')), timeout);
+    off = page.browser.on((method, params) => {
+      if (method === 'Browser.downloadWillBegin' && !started) started = params;
+      if (method === 'Browser.downloadProgress' && started && params.guid === started.guid &&
+          params.state !== 'inProgress') {
+        clearTimeout(timer);
+        resolve(params);
+      }
+    });
+  });
+  try {
+    await action();
+    const {state} = await finished;
+    assert.equal(state, 'completed');
+  } finally {
+    off();
+  }
+  const name = started.suggestedFilename;
+  return {name, bytes: readFileSync(join(page.downloadFolder, name))};
 }
 
 export const text = (page, id) => page.evaluate(`document.getElementById('${id}').textContent`);

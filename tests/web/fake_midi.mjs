@@ -1,0 +1,52 @@
+// A simulated Web MIDI with an MS2000 behind it, installed in the page ahead of its scripts.
+// The synth answers only the request it expects, with the MIDI messages the test gives, each
+// delivered as one event, so answers can come in fragments with other bytes between them.
+
+// `scenario`: {access: 'granted' | 'refused' | 'missing', ports: true | false,
+//   expect: the request's bytes, answer: [[byte...], ...], sendThrows: text}
+export function fakeMidi(scenario) {
+  return `(${install.toString()})(${JSON.stringify(scenario)});`;
+}
+
+function install(scenario) {
+  window.__sent = [];
+  if (scenario.access === 'missing') {
+    delete Navigator.prototype.requestMIDIAccess;
+    return;
+  }
+  const port = (id, name, type) => ({id, name, type, manufacturer: '', state: 'connected',
+                                     connection: 'open', onmidimessage: null});
+  const through = {input: port('in-0', 'Midi Through Port-0', 'input'),
+                   output: port('out-0', 'Midi Through Port-0', 'output')};
+  const synth = {input: port('in-1', 'UM-ONE MIDI 1', 'input'),
+                 output: port('out-1', 'UM-ONE MIDI 1', 'output')};
+  const deliver = (input, messages) => {
+    messages.forEach((bytes, index) => setTimeout(() => {
+      if (input.onmidimessage) {
+        input.onmidimessage({data: Uint8Array.from(bytes), timeStamp: performance.now()});
+      }
+    }, index));
+  };
+  through.output.send = (data) => deliver(through.input, [[...data]]);
+  synth.output.send = (data) => {
+    if (scenario.sendThrows) throw new TypeError(scenario.sendThrows);
+    window.__sent.push([...data]);
+    if (JSON.stringify([...data]) === JSON.stringify(scenario.expect)) {
+      deliver(synth.input, scenario.answer || []);
+    }
+  };
+  const ports = scenario.ports === false ? [] : [through, synth];
+  const access = {
+    sysexEnabled: true,
+    onstatechange: null,
+    inputs: new Map(ports.map(({input}) => [input.id, input])),
+    outputs: new Map(ports.map(({output}) => [output.id, output])),
+  };
+  Navigator.prototype.requestMIDIAccess = function(options) {
+    window.__midiOptions = options;
+    if (scenario.access === 'refused') {
+      return Promise.reject(new DOMException('Permission denied', 'NotAllowedError'));
+    }
+    return Promise.resolve(access);
+  };
+}
