@@ -95,6 +95,7 @@ val Texts() {
   texts.set("notFound", ParseFailedMessage(kSysExNotFound));
   texts.set("success", std::string(kMsgSuccess));
   texts.set("noWebMidi", std::string(kMsgNoWebMidi));
+  texts.set("midiNeedsSecurePage", std::string(kMsgMidiNeedsSecurePage));
   texts.set("midiRefused", std::string(kMsgMidiRefused));
   texts.set("noPorts", std::string(kMsgNoPorts));
   return texts;

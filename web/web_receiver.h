@@ -47,6 +47,10 @@ class CWebReceiver {
 inline constexpr char kMsgNoWebMidi[] =
     "This browser offers no Web MIDI. Save the dump with a SysEx tool and choose it as the SysEx "
     "file, or open this page in Chrome or Edge.";
+// Browsers offer Web MIDI to secure pages only: https://, or from this computer.
+inline constexpr char kMsgMidiNeedsSecurePage[] =
+    "This page was not opened from a secure address, so the browser offers it no Web MIDI. Open "
+    "it over https:// or from this computer (127.0.0.1), or choose a SysEx file instead.";
 inline constexpr char kMsgMidiRefused[] =
     "The browser refused MIDI access. Allow this page to use MIDI devices, or choose a SysEx file "
     "instead.";

@@ -7,8 +7,7 @@ import {after, before, describe, it} from 'node:test';
 import {Browser} from './cdp.mjs';
 import {buildDump, kCurrentProgram, kPrograms, numberedRecords, record} from './dump.mjs';
 import {fakeMidi} from './fake_midi.mjs';
-import {chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, temporaryFolder,
-        text, waitForMessage, writeDump} from './harness.mjs';
+import {chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, temporaryFolder, text, waitForMessage, writeDump} from './harness.mjs';
 
 let browser;
 let folder;
@@ -31,7 +30,8 @@ const kKeys = {
 
 async function key(page, name) {
   const {text: typed, ...rest} = kKeys[name];
-  await page.send('Input.dispatchKeyEvent', {type: 'keyDown', ...rest, ...(typed ? {text: typed} : {})});
+  await page.send(
+      'Input.dispatchKeyEvent', {type: 'keyDown', ...rest, ...(typed ? {text: typed} : {})});
   await page.send('Input.dispatchKeyEvent', {type: 'keyUp', ...rest});
 }
 
@@ -57,7 +57,12 @@ describe('by keyboard alone', () => {
   it('reaches every control in the order of the steps', async () => {
     const page = await openPage(browser, kFileUrl);
     assert.deepEqual(await tabTo(page, 'CSV'), [
-      'sysex', 'midi-in', 'midi-out', 'midi-channel', 'midi-kind', 'receive',
+      'sysex',
+      'midi-in',
+      'midi-out',
+      'midi-channel',
+      'midi-kind',
+      'receive',
       ...kFormats.map((format) => format.title),
     ]);
     await page.close();
@@ -82,10 +87,12 @@ describe('by keyboard alone', () => {
     const page = await openPage(browser, kFileUrl, {before: fakeMidi(scenario)});
     await tabTo(page, 'midi-kind');
     // A select takes the arrow keys; Down moves from Programs to Current program.
-    await page.send('Input.dispatchKeyEvent',
-                    {type: 'keyDown', key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40});
-    await page.send('Input.dispatchKeyEvent',
-                    {type: 'keyUp', key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40});
+    await page.send(
+        'Input.dispatchKeyEvent',
+        {type: 'keyDown', key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40});
+    await page.send(
+        'Input.dispatchKeyEvent',
+        {type: 'keyUp', key: 'ArrowDown', code: 'ArrowDown', windowsVirtualKeyCode: 40});
     await tabTo(page, 'receive');
     await key(page, 'Enter');
     await page.waitUntil(`document.getElementById('status').textContent.startsWith('Received')`);
@@ -100,18 +107,23 @@ describe('for assistive technology', () => {
     await press(page, 'Sonar');  // no dump yet: a failure in the alert
     const {nodes} = await page.send('Accessibility.getFullAXTree');
     const named = nodes.filter((node) => !node.ignored && node.name?.value)
-                       .map((node) => `${node.role.value}: ${node.name.value}`);
-    for (const expected of [
-      'button: SysEx file', 'button: Receive from synth', 'combobox: MIDI input (from synth OUT)',
-      'combobox: MIDI output (to synth IN)', 'combobox: Global MIDI channel', 'combobox: Dump',
-      'progressbar: Received', ...kFormats.map((format) => `button: ${format.title}`),
+                      .map((node) => `${node.role.value}: ${node.name.value}`);
+    for (const expected
+             of ['button: SysEx file',
+                 'button: Receive from synth',
+                 'combobox: MIDI input (from synth OUT)',
+                 'combobox: MIDI output (to synth IN)',
+                 'combobox: Global MIDI channel',
+                 'combobox: Dump',
+                 'progressbar: Received',
+                 ...kFormats.map((format) => `button: ${format.title}`),
     ]) {
       assert.ok(named.includes(expected), `${expected} missing`);
     }
     const roles = nodes.filter((node) => !node.ignored).map((node) => node.role.value);
     assert.ok(roles.includes('alert'));
-    assert.equal(await page.evaluate(`document.getElementById('status').getAttribute('role')`),
-                 'status');
+    assert.equal(
+        await page.evaluate(`document.getElementById('status').getAttribute('role')`), 'status');
     await page.close();
   });
 });
@@ -149,8 +161,8 @@ const kContrasts = `(() => {
 describe('to the eye', () => {
   for (const scheme of ['light', 'dark']) {
     it(`keeps every text readable in the ${scheme} scheme`, async () => {
-      const page = await openPage(browser, kFileUrl,
-                                  {media: [{name: 'prefers-color-scheme', value: scheme}]});
+      const page = await openPage(
+          browser, kFileUrl, {media: [{name: 'prefers-color-scheme', value: scheme}]});
       await chooseFile(page, dumpPath);
       await waitForMessage(page);
       await page.evaluate(`document.getElementById('alert').textContent = 'x'`);
@@ -167,8 +179,9 @@ describe('to the eye', () => {
   for (const width of [640, 512]) {
     it(`fits ${width} CSS pixels, as at 200 % zoom, without scrolling sideways`, async () => {
       const page = await openPage(browser, kFileUrl);
-      await page.send('Emulation.setDeviceMetricsOverride',
-                      {width, height: 900, deviceScaleFactor: 2, mobile: false});
+      await page.send(
+          'Emulation.setDeviceMetricsOverride',
+          {width, height: 900, deviceScaleFactor: 2, mobile: false});
       await chooseFile(page, dumpPath);
       await waitForMessage(page);
       const layout = await page.evaluate(`({

@@ -4,7 +4,7 @@
 // file:// and from 127.0.0.1, each in a fresh browser context; a conversion in the page (the dump
 // read, then one format rendered), with quillmoth-cli doing the same as a whole process beside it.
 import {execFileSync} from 'node:child_process';
-import {readFileSync, readdirSync, rmSync} from 'node:fs';
+import {readdirSync, readFileSync, rmSync} from 'node:fs';
 import {join} from 'node:path';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
 
@@ -20,9 +20,13 @@ console.log('| file | raw KiB | gzip -9 KiB | brotli KiB |\n|---|---:|---:|---:|
 const totals = [0, 0, 0];
 for (const name of readdirSync(kPageDir).sort()) {
   const bytes = readFileSync(join(kPageDir, name));
-  const sizes = [bytes.length, gzipSync(bytes, {level: 9}).length,
-                 brotliCompressSync(bytes, {params: {[constants.BROTLI_PARAM_QUALITY]: 11}}).length];
-  sizes.forEach((size, index) => { totals[index] += size; });
+  const sizes = [
+    bytes.length, gzipSync(bytes, {level: 9}).length,
+    brotliCompressSync(bytes, {params: {[constants.BROTLI_PARAM_QUALITY]: 11}}).length
+  ];
+  sizes.forEach((size, index) => {
+    totals[index] += size;
+  });
   console.log(`| ${name} | ${sizes.map(kb).join(' | ')} |`);
 }
 console.log(`| **the page** | ${totals.map(kb).join(' | ')} |\n`);
@@ -31,15 +35,16 @@ const browser = Browser.launch();
 const server = await servePage();
 const folder = temporaryFolder();
 try {
-  console.log(`| navigation to ready (${runs} fresh contexts) | median ms | slowest ms |\n|---|---:|---:|`);
+  console.log(
+      `| navigation to ready (${runs} fresh contexts) | median ms | slowest ms |\n|---|---:|---:|`);
   for (const [where, url] of [['file://', kFileUrl], ['http://127.0.0.1', server.url]]) {
     const times = [];
     for (let run = 0; run < runs; ++run) {
       const page = await browser.newPage();
       await page.send('Page.enable');
       await page.send('Page.navigate', {url});
-      times.push(await page.waitUntil(
-          `performance.getEntriesByName('quillmoth-ready')[0]?.startTime`));
+      times.push(
+          await page.waitUntil(`performance.getEntriesByName('quillmoth-ready')[0]?.startTime`));
       await page.close();
     }
     console.log(`| ${where} | ${median(times).toFixed(1)} | ${Math.max(...times).toFixed(1)} |`);
@@ -70,6 +75,9 @@ try {
     dump.delete();
     return results;
   })()`);
+  await page.send('Performance.enable');
+  const {metrics} = await page.send('Performance.getMetrics');
+  const heap = metrics.find((metric) => metric.name === 'JSHeapUsedSize').value;
   await page.close();
 
   const dumpPath = writeDump(folder, 'bank.syx', dump);
@@ -79,11 +87,17 @@ try {
     execFileSync(kCli, ['cubase', dumpPath, '-'], {stdio: ['ignore', 'ignore', 'inherit']});
     processTimes.push(Number(process.hrtime.bigint() - start) / 1e6);
   }
-  console.log(`\n| conversion of a 37,163-byte dump (median of ${runs} batches of 50) | ms |\n|---|---:|`);
+  console.log(
+      `\n| conversion of a 37,163-byte dump (median of ${runs} batches of 50) | ms |\n|---|---:|`);
   for (const [name, time] of Object.entries(perFormat)) {
-    console.log(`| ${name === 'read' ? 'read alone' : `read + ${name}`} in the page | ${time.toFixed(3)} |`);
+    console.log(`| ${name === 'read' ? 'read alone' : `read + ${name}`} in the page | ${
+        time.toFixed(3)} |`);
   }
-  console.log(`| quillmoth-cli cubase as a whole process (median of ${runs}) | ${median(processTimes).toFixed(2)} |`);
+  console.log(`| quillmoth-cli cubase as a whole process (median of ${runs}) | ${
+      median(processTimes).toFixed(2)} |`);
+  console.log(
+      `\nJavaScript heap in use after those conversions: ${kb(heap)} KiB ` +
+      '(the WebAssembly memory is 16 MiB, as emscripten reserves it at the start).');
 } finally {
   server.close();
   await browser.close();

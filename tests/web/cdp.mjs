@@ -10,12 +10,23 @@ export class Browser {
   static launch() {
     const profile = mkdtempSync(join(tmpdir(), 'quillmoth-chromium-'));
     const executable = process.env.QUILLMOTH_CHROMIUM || '/usr/lib/chromium/chromium';
-    const child = spawn(executable, [
-      '--headless', '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--no-sandbox',
-      '--disable-gpu', '--no-first-run', '--no-default-browser-check',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--hide-scrollbars', 'about:blank',
-    ], {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
+    const child = spawn(
+        executable,
+        [
+          '--headless',
+          '--remote-debugging-pipe',
+          `--user-data-dir=${profile}`,
+          '--no-sandbox',
+          '--disable-gpu',
+          '--no-first-run',
+          '--no-default-browser-check',
+          '--disable-background-networking',
+          '--disable-component-update',
+          '--disable-sync',
+          '--hide-scrollbars',
+          'about:blank',
+        ],
+        {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
     return new Browser(child, profile);
   }
 
@@ -26,7 +37,9 @@ export class Browser {
     this.pending = new Map();
     this.listeners = new Set();
     this.stderr = '';
-    child.stderr.on('data', (chunk) => { this.stderr = (this.stderr + chunk).slice(-4000); });
+    child.stderr.on('data', (chunk) => {
+      this.stderr = (this.stderr + chunk).slice(-4000);
+    });
     let buffered = Buffer.alloc(0);
     child.stdio[4].on('data', (chunk) => {
       buffered = Buffer.concat([buffered, chunk]);
@@ -87,7 +100,8 @@ export class Browser {
   // A tab in a browser context of its own, so that tests share no state.
   async newPage() {
     const {browserContextId} = await this.send('Target.createBrowserContext');
-    const {targetId} = await this.send('Target.createTarget', {url: 'about:blank', browserContextId});
+    const {targetId} =
+        await this.send('Target.createTarget', {url: 'about:blank', browserContextId});
     const {sessionId} = await this.send('Target.attachToTarget', {targetId, flatten: true});
     return new Page(this, sessionId, browserContextId);
   }
@@ -110,7 +124,9 @@ export class Page {
     this.browserContextId = browserContextId;
   }
 
-  send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
+  send(method, params = {}) {
+    return this.browser.send(method, params, this.sessionId);
+  }
 
   on(listener) {
     return this.browser.on((method, params, sessionId) => {
@@ -121,7 +137,10 @@ export class Page {
   // The value of `expression`, awaited when it is a promise; a thrown error fails the call.
   async evaluate(expression, {userGesture = false} = {}) {
     const {result, exceptionDetails} = await this.send('Runtime.evaluate', {
-      expression, awaitPromise: true, returnByValue: true, userGesture,
+      expression,
+      awaitPromise: true,
+      returnByValue: true,
+      userGesture,
     });
     if (exceptionDetails) {
       throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
@@ -141,6 +160,7 @@ export class Page {
   }
 
   async close() {
-    await this.browser.send('Target.disposeBrowserContext', {browserContextId: this.browserContextId});
+    await this.browser.send(
+        'Target.disposeBrowserContext', {browserContextId: this.browserContextId});
   }
 }

@@ -23,7 +23,9 @@ export function pack(decoded) {
   for (let start = 0; start < decoded.length; start += 7) {
     const group = decoded.subarray(start, start + 7);
     let topBits = 0;
-    group.forEach((byte, bit) => { topBits |= (byte >> 7) << bit; });
+    group.forEach((byte, bit) => {
+      topBits |= (byte >> 7) << bit;
+    });
     packed.push(topBits, ...[...group].map((byte) => byte & 0x7f));
   }
   return packed;
@@ -34,10 +36,12 @@ export function buildDump(fn, records, channel = 0) {
   const decoded = new Uint8Array(records.length * kRecordSize);
   records.forEach((bytes, index) => decoded.set(bytes, index * kRecordSize));
   const trailer = fn === kAllData ? new Array(kAllDataTrailerSize).fill(0x11) : [];
-  return Uint8Array.from([0xf0, 0x42, 0x30 | channel, 0x58, fn, ...pack(decoded), ...trailer, 0xf7]);
+  return Uint8Array.from(
+      [0xf0, 0x42, 0x30 | channel, 0x58, fn, ...pack(decoded), ...trailer, 0xf7]);
 }
 
 // 128 records named "Patch 000" to "Patch 127", or `count` of them.
 export function numberedRecords(count = 128) {
-  return Array.from({length: count}, (_, index) => record(`Patch ${String(index).padStart(3, '0')}`, index));
+  return Array.from(
+      {length: count}, (_, index) => record(`Patch ${String(index).padStart(3, '0')}`, index));
 }

@@ -2,7 +2,7 @@
 // The synth answers only the request it expects, with the MIDI messages the test gives, each
 // delivered as one event, so answers can come in fragments with other bytes between them.
 
-// `scenario`: {access: 'granted' | 'refused' | 'missing', ports: true | false,
+// `scenario`: {access: 'granted' | 'refused' | 'missing' | 'insecure', ports: true | false,
 //   expect: the request's bytes, answer: [[byte...], ...], sendThrows: text}
 export function fakeMidi(scenario) {
   return `(${install.toString()})(${JSON.stringify(scenario)});`;
@@ -10,22 +10,36 @@ export function fakeMidi(scenario) {
 
 function install(scenario) {
   window.__sent = [];
-  if (scenario.access === 'missing') {
+  if (scenario.access === 'insecure') {
+    Object.defineProperty(window, 'isSecureContext', {value: false});
+  }
+  if (scenario.access === 'missing' || scenario.access === 'insecure') {
     delete Navigator.prototype.requestMIDIAccess;
     return;
   }
-  const port = (id, name, type) => ({id, name, type, manufacturer: '', state: 'connected',
-                                     connection: 'open', onmidimessage: null});
-  const through = {input: port('in-0', 'Midi Through Port-0', 'input'),
-                   output: port('out-0', 'Midi Through Port-0', 'output')};
-  const synth = {input: port('in-1', 'UM-ONE MIDI 1', 'input'),
-                 output: port('out-1', 'UM-ONE MIDI 1', 'output')};
+  const port = (id, name, type) => ({
+    id,
+    name,
+    type,
+    manufacturer: '',
+    state: 'connected',
+    connection: 'open',
+    onmidimessage: null
+  });
+  const through = {
+    input: port('in-0', 'Midi Through Port-0', 'input'),
+    output: port('out-0', 'Midi Through Port-0', 'output')
+  };
+  const synth = {
+    input: port('in-1', 'UM-ONE MIDI 1', 'input'),
+    output: port('out-1', 'UM-ONE MIDI 1', 'output')
+  };
+  // One message per task, as a driver hands them over.
   const deliver = (input, messages) => {
-    messages.forEach((bytes, index) => setTimeout(() => {
-      if (input.onmidimessage) {
-        input.onmidimessage({data: Uint8Array.from(bytes), timeStamp: performance.now()});
-      }
-    }, index));
+    const event = (bytes) => ({data: Uint8Array.from(bytes), timeStamp: performance.now()});
+    for (const [index, bytes] of messages.entries()) {
+      setTimeout(() => input.onmidimessage?.(event(bytes)), index);
+    }
   };
   through.output.send = (data) => deliver(through.input, [[...data]]);
   synth.output.send = (data) => {

@@ -7,19 +7,27 @@ import {after, before, describe, it} from 'node:test';
 
 import {Browser} from './cdp.mjs';
 import {buildDump, kAllData, kCurrentProgram, kPrograms, numberedRecords, record} from './dump.mjs';
-import {chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, servePage,
-        temporaryFolder, text, waitForMessage, writeDump} from './harness.mjs';
+import {chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, servePage, temporaryFolder, text, waitForMessage, writeDump} from './harness.mjs';
 
 // Names that each format has to treat with care: Latin-1, controls (a line feed among them),
 // markup and separators, padding before and after, a zero byte, DEL and C1, all 12 bytes used.
 const kAwkwardNames = [
-  'Stab Saw', 'Caf\xe9 \xc6ther', 'Tab\tLF\nCR\r', '<&>"\'; ,', '  Lead', 'Nul\0After',
-  '\x7f\x80\x9f\xff', 'Exactly12chr', 'Back\\slash',
+  'Stab Saw',
+  'Caf\xe9 \xc6ther',
+  'Tab\tLF\nCR\r',
+  '<&>"\'; ,',
+  '  Lead',
+  'Nul\0After',
+  '\x7f\x80\x9f\xff',
+  'Exactly12chr',
+  'Back\\slash',
 ];
 
 function awkwardRecords() {
   const records = numberedRecords();
-  kAwkwardNames.forEach((name, index) => { records[index * 15] = record(name, index); });
+  kAwkwardNames.forEach((name, index) => {
+    records[index * 15] = record(name, index);
+  });
   return records;
 }
 
@@ -57,20 +65,21 @@ describe('a dump read from a file', () => {
   });
 
   for (const dump of kDumps) {
-    it(`downloads every format of ${dump.file} from file:// as quillmoth-cli writes it`, async () => {
-      const path = writeDump(folder, dump.file, dump.bytes);
-      const page = await openPage(browser, kFileUrl);
-      await chooseFile(page, path);
-      assert.equal(await waitForMessage(page),
-                   `Read ${dump.file}: its 128 programs are listed below.`);
-      for (const format of kFormats) {
-        const saved = await download(page, () => press(page, format.title));
-        assert.equal(saved.name, kExpectedName(dump.file, format));
-        assert.ok(saved.bytes.equals(cliOutput(format, path)), `${format.title} differs`);
-        assert.equal(await text(page, 'status'), 'Successfully generated patch name script');
-      }
-      await page.close();
-    });
+    it(`downloads every format of ${dump.file} from file:// as quillmoth-cli writes it`,
+       async () => {
+         const path = writeDump(folder, dump.file, dump.bytes);
+         const page = await openPage(browser, kFileUrl);
+         await chooseFile(page, path);
+         assert.equal(
+             await waitForMessage(page), `Read ${dump.file}: its 128 programs are listed below.`);
+         for (const format of kFormats) {
+           const saved = await download(page, () => press(page, format.title));
+           assert.equal(saved.name, kExpectedName(dump.file, format));
+           assert.ok(saved.bytes.equals(cliOutput(format, path)), `${format.title} differs`);
+           assert.equal(await text(page, 'status'), 'Successfully generated patch name script');
+         }
+         await page.close();
+       });
   }
 
   it('lists the 128 programs by label and name', async () => {
@@ -82,7 +91,7 @@ describe('a dump read from a file', () => {
     assert.equal(rows.length, 128);
     const expected = Array.from({length: 128}, (_, index) => {
       const label = String.fromCharCode(65 + Math.floor(index / 16)) +
-                    String(index % 16 + 1).padStart(2, '0');
+          String(index % 16 + 1).padStart(2, '0');
       const awkward = index % 15 === 0 && index / 15 < kAwkwardNames.length;
       const name = awkward ? kAwkwardNames[index / 15] : `Patch ${String(index).padStart(3, '0')}`;
       return [label, shownName(name)];
@@ -97,7 +106,8 @@ describe('a dump read from a file', () => {
     const path = writeDump(folder, 'dropped.syx', kDumps[1].bytes);
     const page = await openPage(browser, kFileUrl);
     await dropFile(page, path);
-    assert.equal(await waitForMessage(page), 'Read dropped.syx: its 128 programs are listed below.');
+    assert.equal(
+        await waitForMessage(page), 'Read dropped.syx: its 128 programs are listed below.');
     const saved = await download(page, () => press(page, 'Sonar'));
     assert.equal(saved.name, 'dropped.ins');
     assert.ok(saved.bytes.equals(cliOutput(kFormats[1], path)));
@@ -118,24 +128,42 @@ const kNotValid = kParseFailure + 'file is not a valid Korg MS2000 SysEx file.';
 const kCorrupt = kParseFailure + 'file is not a valid Korg MS2000 SysEx file, or may be corrupt.';
 const kNotFound = kParseFailure + 'file was not found.';
 const kFieldsEmpty = 'You need to enter the name of the SysEx file to read, and the name for the ' +
-                     'script file, before I can generate anything ;-)';
+    'script file, before I can generate anything ;-)';
 
 describe('failures, in the dialog\'s words', () => {
   const programs = buildDump(kPrograms, numberedRecords());
   const cases = [
     {name: 'a format pressed before any dump', expected: kFieldsEmpty},
-    {name: 'a text file', file: 'notes.syx', bytes: Buffer.from('F0 42 30 58 4C\n'),
-     expected: kNotValid},
+    {
+      name: 'a text file',
+      file: 'notes.syx',
+      bytes: Buffer.from('F0 42 30 58 4C\n'),
+      expected: kNotValid
+    },
     {name: 'an empty file', file: 'empty.syx', bytes: new Uint8Array(0), expected: kNotValid},
-    {name: 'a dump for another Korg', file: 'other.syx',
-     bytes: Uint8Array.from([0xf0, 0x42, 0x30, 0x59, 0x4c, 0xf7]), expected: kNotValid},
-    {name: 'a dump cut short by its last byte', file: 'short.syx',
-     bytes: programs.subarray(0, programs.length - 1), expected: kCorrupt},
-    {name: 'a dump with an F7 inside its data', file: 'early.syx',
-     bytes: Uint8Array.from([...programs.subarray(0, 100), 0xf7, ...programs.subarray(101)]),
-     expected: kCorrupt},
-    {name: 'a file gone since it was chosen', path: '/nonexistent/quillmoth/gone.syx',
-     expected: kNotFound},
+    {
+      name: 'a dump for another Korg',
+      file: 'other.syx',
+      bytes: Uint8Array.from([0xf0, 0x42, 0x30, 0x59, 0x4c, 0xf7]),
+      expected: kNotValid
+    },
+    {
+      name: 'a dump cut short by its last byte',
+      file: 'short.syx',
+      bytes: programs.subarray(0, programs.length - 1),
+      expected: kCorrupt
+    },
+    {
+      name: 'a dump with an F7 inside its data',
+      file: 'early.syx',
+      bytes: Uint8Array.from([...programs.subarray(0, 100), 0xf7, ...programs.subarray(101)]),
+      expected: kCorrupt
+    },
+    {
+      name: 'a file gone since it was chosen',
+      path: '/nonexistent/quillmoth/gone.syx',
+      expected: kNotFound
+    },
     {name: 'a folder dropped on the page', folder: 'a folder.syx', expected: kNotFound},
   ];
 

@@ -2,7 +2,7 @@
 // context; files chosen and buttons pressed as a user would; downloads caught; the CLI to compare.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {createReadStream, mkdtempSync, readFileSync, readdirSync, writeFileSync} from 'node:fs';
+import {createReadStream, mkdtempSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {dirname, extname, join, resolve} from 'node:path';
@@ -10,7 +10,8 @@ import {fileURLToPath, pathToFileURL} from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const kPageDir = resolve(process.env.QUILLMOTH_WEB_DIR || join(here, '../../build/web'));
-export const kCli = resolve(process.env.QUILLMOTH_CLI || join(here, '../../build/ci/cli/quillmoth-cli'));
+export const kCli =
+    resolve(process.env.QUILLMOTH_CLI || join(here, '../../build/ci/cli/quillmoth-cli'));
 export const kFileUrl = pathToFileURL(join(kPageDir, 'index.html')).href;
 
 // The page's formats and the quillmoth-cli arguments that write the same file to stdout.
@@ -24,7 +25,9 @@ export const kFormats = [
   {title: 'CSV', extension: '.csv', cli: (dump) => ['names', dump, '--format', 'csv']},
 ];
 
-export function temporaryFolder() { return mkdtempSync(join(tmpdir(), 'quillmoth-web-')); }
+export function temporaryFolder() {
+  return mkdtempSync(join(tmpdir(), 'quillmoth-web-'));
+}
 
 export function writeDump(folder, name, bytes) {
   const path = join(folder, name);
@@ -37,7 +40,11 @@ export function cliOutput(format, dumpPath) {
   return execFileSync(kCli, format.cli(dumpPath.split('/').pop()), {cwd: dirname(dumpPath)});
 }
 
-const kTypes = {'.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript'};
+const kTypes = {
+  '.html': 'text/html',
+  '.css': 'text/css',
+  '.js': 'text/javascript'
+};
 
 // The page on 127.0.0.1, as any static host would serve it.
 export async function servePage() {
@@ -66,8 +73,10 @@ export async function openPage(browser, url, {before = '', media = []} = {}) {
   page.downloadFolder = temporaryFolder();
   await page.send('Page.enable');
   await browser.send('Browser.setDownloadBehavior', {
-    behavior: 'allow', browserContextId: page.browserContextId,
-    downloadPath: page.downloadFolder, eventsEnabled: true,
+    behavior: 'allow',
+    browserContextId: page.browserContextId,
+    downloadPath: page.downloadFolder,
+    eventsEnabled: true,
   });
   if (media.length) await page.send('Emulation.setEmulatedMedia', {features: media});
   await page.send('Page.addScriptToEvaluateOnNewDocument', {source: kCountDownloads + before});
@@ -84,13 +93,15 @@ export async function chooseFile(page, path) {
 
 // Presses the button named `name` as a click by the user.
 export async function press(page, name) {
-  const pressed = await page.evaluate(`(() => {
+  const pressed = await page.evaluate(
+      `(() => {
     const button = [...document.querySelectorAll('button')].find(
         (candidate) => candidate.textContent === ${JSON.stringify(name)} && !candidate.hidden);
     if (!button) return false;
     button.click();
     return true;
-  })()`, {userGesture: true});
+  })()`,
+      {userGesture: true});
   if (!pressed) throw new Error(`no button named ${name}`);
 }
 

@@ -14,11 +14,13 @@ if (!out || !dump) {
 mkdirSync(out, {recursive: true});
 
 async function shoot(page, name, {width = 1100, scale = 1} = {}) {
-  await page.send('Emulation.setDeviceMetricsOverride',
-                  {width, height: 800, deviceScaleFactor: scale, mobile: false});
+  await page.send(
+      'Emulation.setDeviceMetricsOverride',
+      {width, height: 800, deviceScaleFactor: scale, mobile: false});
   const height = await page.evaluate('document.documentElement.scrollHeight');
-  await page.send('Emulation.setDeviceMetricsOverride',
-                  {width, height, deviceScaleFactor: scale, mobile: false});
+  await page.send(
+      'Emulation.setDeviceMetricsOverride',
+      {width, height, deviceScaleFactor: scale, mobile: false});
   const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
   writeFileSync(join(out, name), Buffer.from(data, 'base64'));
 }
@@ -35,7 +37,8 @@ try {
   await shoot(page, 'failure.png');
   await page.close();
 
-  page = await openPage(browser, kFileUrl, {media: [{name: 'prefers-color-scheme', value: 'dark'}]});
+  page =
+      await openPage(browser, kFileUrl, {media: [{name: 'prefers-color-scheme', value: 'dark'}]});
   await chooseFile(page, dump);
   await waitForMessage(page);
   await press(page, 'Cubase');

@@ -46,7 +46,8 @@
     if (receiver.received()) {
       received = {bytes: receiver.dump(), name: dumpNames[Number(kind.value)]};
       saveButton.hidden = false;
-      if (quillmoth.useDump(received.bytes, received.name)) quillmoth.showStatus(receiver.message());
+      if (quillmoth.useDump(received.bytes, received.name))
+        quillmoth.showStatus(receiver.message());
     } else {
       quillmoth.showAlert(receiver.message());
     }
@@ -63,7 +64,8 @@
   }
 
   function start(core, input, output) {
-    const receiver = new core.Receiver(Number(kind.value), Number(channel.value), performance.now());
+    const receiver =
+        new core.Receiver(Number(kind.value), Number(channel.value), performance.now());
     reception = {receiver, input, timer: setInterval(check, 50)};
     document.getElementById('step2').parentElement.setAttribute('aria-busy', 'true');
     progress.value = 0;
@@ -80,12 +82,16 @@
     check();
   }
 
+  // Why there is no Web MIDI: an insecure page, or a browser without it.
+  const missingMidi = (texts) =>
+      (window.isSecureContext ? texts.noWebMidi : texts.midiNeedsSecurePage);
+
   receiveButton.addEventListener('click', async () => {
     const core = await quillmoth.ready;
     const texts = quillmoth.texts();
     if (reception) return;
     if (!navigator.requestMIDIAccess) {
-      quillmoth.showAlert(texts.noWebMidi);
+      quillmoth.showAlert(missingMidi(texts));
       return;
     }
     if (!access) {
@@ -111,7 +117,7 @@
 
   if (!navigator.requestMIDIAccess) {
     quillmoth.ready.then(() => {
-      document.getElementById('midi-note').textContent = quillmoth.texts().noWebMidi;
+      document.getElementById('midi-note').textContent = missingMidi(quillmoth.texts());
     });
   }
 })();

@@ -143,16 +143,18 @@ window.quillmoth = (() => {
     if (file) readFile(file);
   });
 
-  const ready = createQuillmoth().then((core) => {
-    dump = new core.Dump();
-    texts = core.texts();
-    addFormatButtons(core);
-    document.documentElement.dataset.ready = 'true';
-    performance.mark('quillmoth-ready');
-    return core;
-  }, () => {
-    showAlert('This browser cannot run the page\'s WebAssembly, so it cannot read dumps.');
-  });
+  const ready = createQuillmoth().then(
+      (core) => {
+        dump = new core.Dump();
+        texts = core.texts();
+        addFormatButtons(core);
+        document.documentElement.dataset.ready = 'true';
+        performance.mark('quillmoth-ready');
+        return core;
+      },
+      () => {
+        showAlert('This browser cannot run the page\'s WebAssembly, so it cannot read dumps.');
+      });
 
   return {ready, useDump, download, showStatus, showAlert, texts: () => texts};
 })();
