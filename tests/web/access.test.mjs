@@ -1,25 +1,16 @@
 // The page by keyboard alone, through the accessibility tree, at 200 % zoom and in both colour
 // schemes.
 import assert from 'node:assert/strict';
-import {rmSync} from 'node:fs';
-import {after, before, describe, it} from 'node:test';
+import {before, describe, it} from 'node:test';
 
-import {Browser} from './cdp.mjs';
 import {buildDump, kCurrentProgram, kPrograms, numberedRecords, record} from './dump.mjs';
 import {fakeMidi} from './fake_midi.mjs';
-import {chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, temporaryFolder, text, waitForMessage, writeDump} from './harness.mjs';
+import {browserForTests, chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, text, waitForMessage, writeDump} from './harness.mjs';
 
-let browser;
-let folder;
+const session = browserForTests();
 let dumpPath;
 before(() => {
-  browser = Browser.launch();
-  folder = temporaryFolder();
-  dumpPath = writeDump(folder, 'bank.syx', buildDump(kPrograms, numberedRecords()));
-});
-after(async () => {
-  await browser.close();
-  rmSync(folder, {recursive: true, force: true});
+  dumpPath = writeDump(session.folder, 'bank.syx', buildDump(kPrograms, numberedRecords()));
 });
 
 const kKeys = {
@@ -55,7 +46,7 @@ async function tabTo(page, target) {
 
 describe('by keyboard alone', () => {
   it('reaches every control in the order of the steps', async () => {
-    const page = await openPage(browser, kFileUrl);
+    const page = await openPage(session.browser, kFileUrl);
     assert.deepEqual(await tabTo(page, 'CSV'), [
       'sysex',
       'midi-in',
@@ -69,7 +60,7 @@ describe('by keyboard alone', () => {
   });
 
   it('downloads a format with Enter and another with Space', async () => {
-    const page = await openPage(browser, kFileUrl);
+    const page = await openPage(session.browser, kFileUrl);
     await chooseFile(page, dumpPath);
     await waitForMessage(page);
     await tabTo(page, 'REAPER');
@@ -84,7 +75,7 @@ describe('by keyboard alone', () => {
   it('receives from the synth with Enter on Receive from synth', async () => {
     const current = buildDump(kCurrentProgram, [record('Solo Lead')]);
     const scenario = {expect: [0xf0, 0x42, 0x30, 0x58, 0x10, 0xf7], answer: [[...current]]};
-    const page = await openPage(browser, kFileUrl, {before: fakeMidi(scenario)});
+    const page = await openPage(session.browser, kFileUrl, {before: fakeMidi(scenario)});
     await tabTo(page, 'midi-kind');
     // A select takes the arrow keys; Down moves from Programs to Current program.
     await page.send(
@@ -103,7 +94,7 @@ describe('by keyboard alone', () => {
 
 describe('for assistive technology', () => {
   it('names every control as the user knows it and speaks through status and alert', async () => {
-    const page = await openPage(browser, kFileUrl);
+    const page = await openPage(session.browser, kFileUrl);
     await press(page, 'Sonar');  // no dump yet: a failure in the alert
     const {nodes} = await page.send('Accessibility.getFullAXTree');
     const named = nodes.filter((node) => !node.ignored && node.name?.value)
@@ -162,7 +153,7 @@ describe('to the eye', () => {
   for (const scheme of ['light', 'dark']) {
     it(`keeps every text readable in the ${scheme} scheme`, async () => {
       const page = await openPage(
-          browser, kFileUrl, {media: [{name: 'prefers-color-scheme', value: scheme}]});
+          session.browser, kFileUrl, {media: [{name: 'prefers-color-scheme', value: scheme}]});
       await chooseFile(page, dumpPath);
       await waitForMessage(page);
       await page.evaluate(`document.getElementById('alert').textContent = 'x'`);
@@ -178,7 +169,7 @@ describe('to the eye', () => {
   // 200 % of a 1280 and of a 1024 pixel wide window.
   for (const width of [640, 512]) {
     it(`fits ${width} CSS pixels, as at 200 % zoom, without scrolling sideways`, async () => {
-      const page = await openPage(browser, kFileUrl);
+      const page = await openPage(session.browser, kFileUrl);
       await page.send(
           'Emulation.setDeviceMetricsOverride',
           {width, height: 900, deviceScaleFactor: 2, mobile: false});

@@ -1,13 +1,12 @@
 // The page's file route in headless Chromium: dumps chosen or dropped, every format downloaded
 // and compared with quillmoth-cli's file, the failures in the dialog's words, nothing sent out.
 import assert from 'node:assert/strict';
-import {mkdirSync, rmSync} from 'node:fs';
+import {mkdirSync} from 'node:fs';
 import {join} from 'node:path';
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 
-import {Browser} from './cdp.mjs';
 import {buildDump, kAllData, kCurrentProgram, kPrograms, numberedRecords, record} from './dump.mjs';
-import {chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, servePage, temporaryFolder, text, waitForMessage, writeDump} from './harness.mjs';
+import {browserForTests, chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, servePage, text, waitForMessage, writeDump} from './harness.mjs';
 
 // Names that each format has to treat with care: Latin-1, controls (a line feed among them),
 // markup and separators, padding before and after, a zero byte, DEL and C1, all 12 bytes used.
@@ -44,20 +43,11 @@ const kDumps = [
 
 const kExpectedName = (file, format) => file.replace(/\.[^.]*$/, '') + format.extension;
 
-let browser;
-let folder;
-before(() => {
-  browser = Browser.launch();
-  folder = temporaryFolder();
-});
-after(async () => {
-  await browser.close();
-  rmSync(folder, {recursive: true, force: true});
-});
+const session = browserForTests();
 
 describe('a dump read from a file', () => {
   it('offers exactly the formats of quillmoth-cli, as buttons in this order', async () => {
-    const page = await openPage(browser, kFileUrl);
+    const page = await openPage(session.browser, kFileUrl);
     const titles = await page.evaluate(
         `[...document.querySelectorAll('#formats button')].map((button) => button.textContent)`);
     assert.deepEqual(titles, kFormats.map((format) => format.title));
@@ -67,8 +57,8 @@ describe('a dump read from a file', () => {
   for (const dump of kDumps) {
     it(`downloads every format of ${dump.file} from file:// as quillmoth-cli writes it`,
        async () => {
-         const path = writeDump(folder, dump.file, dump.bytes);
-         const page = await openPage(browser, kFileUrl);
+         const path = writeDump(session.folder, dump.file, dump.bytes);
+         const page = await openPage(session.browser, kFileUrl);
          await chooseFile(page, path);
          assert.equal(
              await waitForMessage(page), `Read ${dump.file}: its 128 programs are listed below.`);
@@ -83,8 +73,8 @@ describe('a dump read from a file', () => {
   }
 
   it('lists the 128 programs by label and name', async () => {
-    const page = await openPage(browser, kFileUrl);
-    await chooseFile(page, writeDump(folder, 'awkward bank.syx', kDumps[0].bytes));
+    const page = await openPage(session.browser, kFileUrl);
+    await chooseFile(page, writeDump(session.folder, 'awkward bank.syx', kDumps[0].bytes));
     await waitForMessage(page);
     const rows = await page.evaluate(`[...document.querySelectorAll('#banks tbody tr')].map(
         (row) => [row.cells[0].textContent, row.cells[1].textContent])`);
@@ -103,8 +93,8 @@ describe('a dump read from a file', () => {
   });
 
   it('reads a dump dropped on the page like a chosen one', async () => {
-    const path = writeDump(folder, 'dropped.syx', kDumps[1].bytes);
-    const page = await openPage(browser, kFileUrl);
+    const path = writeDump(session.folder, 'dropped.syx', kDumps[1].bytes);
+    const page = await openPage(session.browser, kFileUrl);
     await dropFile(page, path);
     assert.equal(
         await waitForMessage(page), 'Read dropped.syx: its 128 programs are listed below.');
@@ -169,11 +159,12 @@ describe('failures, in the dialog\'s words', () => {
 
   for (const failure of cases) {
     it(`${failure.name}: shows its text, and the format buttons repeat it`, async () => {
-      const page = await openPage(browser, kFileUrl);
-      if (failure.file) await chooseFile(page, writeDump(folder, failure.file, failure.bytes));
+      const page = await openPage(session.browser, kFileUrl);
+      if (failure.file)
+        await chooseFile(page, writeDump(session.folder, failure.file, failure.bytes));
       if (failure.path) await chooseFile(page, failure.path);
       if (failure.folder) {
-        const path = join(folder, failure.folder);
+        const path = join(session.folder, failure.folder);
         mkdirSync(path, {recursive: true});
         await dropFile(page, path);
       }
@@ -191,10 +182,10 @@ describe('failures, in the dialog\'s words', () => {
   }
 
   it('a good dump after a failed one is read, listed and written', async () => {
-    const page = await openPage(browser, kFileUrl);
-    await chooseFile(page, writeDump(folder, 'short.syx', programs.subarray(0, 300)));
+    const page = await openPage(session.browser, kFileUrl);
+    await chooseFile(page, writeDump(session.folder, 'short.syx', programs.subarray(0, 300)));
     assert.equal(await waitForMessage(page), kCorrupt);
-    const path = writeDump(folder, 'good.syx', programs);
+    const path = writeDump(session.folder, 'good.syx', programs);
     await chooseFile(page, path);
     await page.waitUntil(`document.getElementById('status').textContent`);
     assert.equal(await text(page, 'alert'), '');
@@ -208,10 +199,10 @@ describe('nothing leaves the browser', () => {
   it('served from 127.0.0.1, loads its five files and asks for nothing after that', async () => {
     const server = await servePage();
     const requests = [];
-    const off = browser.on((method, params) => {
+    const off = session.browser.on((method, params) => {
       if (method === 'Network.requestWillBeSent') requests.push(params.request.url);
     });
-    const page = await browser.newPage();
+    const page = await session.browser.newPage();
     await page.send('Network.enable');
     await page.send('Page.enable');
     await page.send('Page.navigate', {url: server.url});
@@ -220,7 +211,7 @@ describe('nothing leaves the browser', () => {
     const loaded = requests.splice(0).map((url) => url.replace(server.url, '')).sort();
     assert.deepEqual(loaded, ['', 'midi.js', 'page.css', 'page.js', 'quillmoth.js']);
 
-    await chooseFile(page, writeDump(folder, 'awkward bank.syx', kDumps[0].bytes));
+    await chooseFile(page, writeDump(session.folder, 'awkward bank.syx', kDumps[0].bytes));
     await waitForMessage(page);
     for (const format of kFormats) await press(page, format.title);
     assert.equal(await text(page, 'status'), 'Successfully generated patch name script');

@@ -2,11 +2,14 @@
 // context; files chosen and buttons pressed as a user would; downloads caught; the CLI to compare.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {createReadStream, mkdtempSync, readdirSync, readFileSync, writeFileSync} from 'node:fs';
+import {createReadStream, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
 import {dirname, extname, join, resolve} from 'node:path';
+import {after, before} from 'node:test';
 import {fileURLToPath, pathToFileURL} from 'node:url';
+
+import {Browser} from './cdp.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const kPageDir = resolve(process.env.QUILLMOTH_WEB_DIR || join(here, '../../build/web'));
@@ -24,6 +27,21 @@ export const kFormats = [
   {title: 'JSON', extension: '.json', cli: (dump) => ['names', dump, '--format', 'json']},
   {title: 'CSV', extension: '.csv', cli: (dump) => ['names', dump, '--format', 'csv']},
 ];
+
+// One browser and one scratch folder for the tests of a file, started before them and ended
+// after them.
+export function browserForTests() {
+  const session = {};
+  before(() => {
+    session.browser = Browser.launch();
+    session.folder = temporaryFolder();
+  });
+  after(async () => {
+    await session.browser.close();
+    rmSync(session.folder, {recursive: true, force: true});
+  });
+  return session;
+}
 
 export function temporaryFolder() {
   return mkdtempSync(join(tmpdir(), 'quillmoth-web-'));
@@ -71,6 +89,11 @@ const kCountDownloads = `
 export async function openPage(browser, url, {before = '', media = []} = {}) {
   const page = await browser.newPage();
   page.downloadFolder = temporaryFolder();
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    rmSync(page.downloadFolder, {recursive: true, force: true});
+  };
   await page.send('Page.enable');
   await browser.send('Browser.setDownloadBehavior', {
     behavior: 'allow',

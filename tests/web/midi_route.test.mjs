@@ -1,13 +1,11 @@
 // Receiving from the synth through a simulated Web MIDI: the request sent, answers in fragments
 // among other traffic, refusals and silence, and the page's words where MIDI is not to be had.
 import assert from 'node:assert/strict';
-import {rmSync} from 'node:fs';
-import {after, before, describe, it} from 'node:test';
+import {describe, it} from 'node:test';
 
-import {Browser} from './cdp.mjs';
 import {buildDump, kCurrentProgram, kPrograms, numberedRecords, record} from './dump.mjs';
 import {fakeMidi} from './fake_midi.mjs';
-import {cliOutput, download, kFileUrl, kFormats, openPage, press, temporaryFolder, text, writeDump} from './harness.mjs';
+import {browserForTests, cliOutput, download, kFileUrl, kFormats, openPage, press, text, writeDump} from './harness.mjs';
 
 const request = (channel, fn) => [0xf0, 0x42, 0x30 | channel, 0x58, fn, 0xf7];
 const kRequestPrograms = 0x1c;
@@ -26,21 +24,12 @@ const kPrograms0 = buildDump(kPrograms, numberedRecords());
 const kProgramsOn5 = buildDump(kPrograms, numberedRecords(), 4);
 const kCurrentOn16 = buildDump(kCurrentProgram, [record('Solo Lead')], 15);
 
-let browser;
-let folder;
-before(() => {
-  browser = Browser.launch();
-  folder = temporaryFolder();
-});
-after(async () => {
-  await browser.close();
-  rmSync(folder, {recursive: true, force: true});
-});
+const session = browserForTests();
 
 // Opens the page on `scenario`, chooses channel and kind, presses Receive from synth and waits
 // for the outcome.
 async function receive(scenario, {channel = 0, kind = 0} = {}) {
-  const page = await openPage(browser, kFileUrl, {before: fakeMidi(scenario)});
+  const page = await openPage(session.browser, kFileUrl, {before: fakeMidi(scenario)});
   await page.evaluate(`document.getElementById('midi-channel').value = '${channel}';
                        document.getElementById('midi-kind').value = '${kind}';`);
   await press(page, 'Receive from synth');
@@ -87,7 +76,7 @@ describe('a dump received from the synth', () => {
       const saved = await download(page, () => press(page, 'Save the received dump'));
       assert.equal(saved.name, reception.file);
       assert.ok(saved.bytes.equals(Buffer.from(reception.dump)));
-      const path = writeDump(folder, reception.file, reception.dump);
+      const path = writeDump(session.folder, reception.file, reception.dump);
       for (const format of [kFormats[0], kFormats[3]]) {
         const written = await download(page, () => press(page, format.title));
         assert.ok(written.bytes.equals(cliOutput(format, path)), `${format.title} differs`);
