@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "generate/messages.h"
 #include "generate/name_text.h"
@@ -56,34 +57,36 @@ class CWebDump {
     return programs;
   }
 
-  // The file of format `index`, or null without a loaded dump.
+  // The file of format `index` of formats(), or null without a loaded dump.
   val Render(std::size_t index) const {
-    const CWebFormat* format = WebFormatAt(index);
-    if (!loaded_ || format == nullptr) return val::null();
-    return BytesToJs(format->render(bank_, name_));
+    if (!loaded_ || index >= formats_.size()) return val::null();
+    CRenderOptions options;
+    options.sysexPath = name_;  // the Cubase script's comment line: the browser gives no path
+    return BytesToJs(RenderFormat(*formats_[index].format, bank_, options));
   }
 
   // The dump's name with the format's extension in place of its own.
   std::string DownloadName(std::size_t index) const {
-    const CWebFormat* format = WebFormatAt(index);
-    if (format == nullptr) return {};
+    if (index >= formats_.size()) return {};
     const std::size_t dot = name_.rfind('.');
     const std::string stem = dot == std::string::npos || dot == 0 ? name_ : name_.substr(0, dot);
-    return stem + format->extension;
+    return stem + formats_[index].extension;
   }
 
  private:
+  std::vector<CPageFormat> formats_ = PageFormats();
   CPatchBank bank_;
   std::string name_;
   bool loaded_ = false;
 };
 
-val Formats() {
+val FormatsOfPage() {
   val formats = val::array();
-  for (std::size_t index = 0; index < WebFormatCount(); ++index) {
+  for (const CPageFormat& page : PageFormats()) {
     val format = val::object();
-    format.set("title", std::string(WebFormatAt(index)->title));
-    format.set("extension", std::string(WebFormatAt(index)->extension));
+    format.set("title", page.title);
+    format.set("writes", std::string(page.format->writes));
+    format.set("extension", page.extension);
     formats.call<void>("push", format);
   }
   return formats;
@@ -133,7 +136,7 @@ class CPageReceiver {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quillmoth) {
-  emscripten::function("formats", &Formats);
+  emscripten::function("formats", &FormatsOfPage);
   emscripten::function("texts", &Texts);
   emscripten::class_<CWebDump>("Dump")
       .constructor<>()

@@ -1,40 +1,37 @@
-// The page's formats, rendered by the same writers as quillmoth-cli's commands.
+// Button names for the table's formats, and extensions that keep the downloads apart.
 #include "web/web_formats.h"
 
-#include "generate/bank_writer.h"
-#include "generate/midnam_writer.h"
-#include "generate/name_list_writers.h"
-#include "generate/reabank_writer.h"
-#include "generate/script_writers.h"
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
-template <BankWriter writer>
-std::string Render(const CPatchBank& bank, const std::string& /*dumpName*/) {
-  return RenderWith(writer, bank);
+// The names sequencer users know the formats by; a format added to the table later shows its
+// own name until it is given one here.
+std::string TitleOf(const CFormat& format) {
+  const std::pair<std::string_view, const char*> titles[] = {
+      {"cubase", "Cubase"},  {"sonar", "Sonar"}, {"reabank", "REAPER"}, {"midnam", "MIDNAM"},
+      {"text", "Name list"}, {"json", "JSON"},   {"csv", "CSV"},
+  };
+  for (const auto& [name, title] : titles) {
+    if (name == format.name) return title;
+  }
+  return format.name;
 }
-
-// The name list as text shares .txt with the Cubase script, so it gets a longer extension.
-const CWebFormat kFormats[] = {
-    {"Cubase", ".txt",
-     [](const CPatchBank& bank, const std::string& dumpName) {
-       return RenderScript(ScriptFormat::Cubase, bank, dumpName);
-     }},
-    {"Sonar", ".ins",
-     [](const CPatchBank& bank, const std::string& dumpName) {
-       return RenderScript(ScriptFormat::Sonar, bank, dumpName);
-     }},
-    {"REAPER", ".reabank", Render<WriteReaBank>},
-    {"MIDNAM", ".midnam", Render<WriteMidnam>},
-    {"Name list", ".names.txt", Render<WriteNameListText>},
-    {"JSON", ".json", Render<WriteNameListJson>},
-    {"CSV", ".csv", Render<WriteNameListCsv>},
-};
 
 }  // namespace
 
-std::size_t WebFormatCount() { return std::size(kFormats); }
-
-const CWebFormat* WebFormatAt(std::size_t index) {
-  return index < WebFormatCount() ? &kFormats[index] : nullptr;
+std::vector<CPageFormat> PageFormats() {
+  std::vector<CPageFormat> formats;
+  for (const CFormat& format : Formats()) {
+    std::string extension = format.extension;
+    // The text list shares .txt with the Cubase script: downloaded side by side, the list would
+    // otherwise replace the script or be renamed by the browser.
+    const bool taken = std::any_of(formats.begin(), formats.end(), [&](const CPageFormat& page) {
+      return page.extension == extension;
+    });
+    if (taken) extension = "." + std::string(format.command) + extension;
+    formats.push_back({&format, TitleOf(format), extension});
+  }
+  return formats;
 }

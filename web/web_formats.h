@@ -1,18 +1,16 @@
-// The formats the page offers, each as a button, and the file each of them renders.
+// The formats as the page offers them: every entry of the table of formats, in its order, as a
+// button with the format's usual name, downloading a file named after the dump.
 #pragma once
 
-#include <cstddef>
 #include <string>
+#include <vector>
 
-#include "patchbank/patch_bank.h"
+#include "generate/formats.h"
 
-struct CWebFormat {
-  const char* title;      // the button's text and accessible name
-  const char* extension;  // appended to the dump's name without its own extension
-  // The whole file; the Cubase script names `dumpName` in its comment line.
-  std::string (*render)(const CPatchBank& bank, const std::string& dumpName);
+struct CPageFormat {
+  const CFormat* format;
+  std::string title;      // the button's text and accessible name
+  std::string extension;  // put in place of the dump's own
 };
 
-std::size_t WebFormatCount();
-// Index `index` of the formats, in the order the page shows them; null past the end.
-const CWebFormat* WebFormatAt(std::size_t index);
+std::vector<CPageFormat> PageFormats();

@@ -34,37 +34,37 @@ window.quillmoth = (() => {
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
 
-  function buildBanks() {
-    const banks = document.getElementById('banks');
-    for (let bank = 0; bank < 8; ++bank) {
-      const table = document.createElement('table');
-      table.createCaption().textContent = 'Bank ' + String.fromCharCode(65 + bank);
-      const head = table.createTHead().insertRow();
-      for (const title of ['Program', 'Name']) {
-        const cell = document.createElement('th');
-        cell.scope = 'col';
-        cell.textContent = title;
-        head.append(cell);
-      }
-      const body = table.createTBody();
-      for (let slot = 0; slot < 16; ++slot) {
-        const row = body.insertRow();
-        const label = document.createElement('th');
-        label.scope = 'row';
-        row.append(label);
-        row.insertCell();
-      }
-      banks.append(table);
+  // One table per bank, its letter the first of the program labels; the rows are filled anew
+  // for every dump.
+  function bankTable(letter) {
+    const table = document.createElement('table');
+    table.createCaption().textContent = 'Bank ' + letter;
+    const head = table.createTHead().insertRow();
+    for (const title of ['Program', 'Name']) {
+      const cell = document.createElement('th');
+      cell.scope = 'col';
+      cell.textContent = title;
+      head.append(cell);
     }
+    table.createTBody();
+    return table;
   }
 
   function showPrograms(name) {
     document.getElementById('programs-title').textContent = 'Programs in ' + name;
-    const rows = document.querySelectorAll('#banks tbody tr');
-    dump.programs().forEach((program, index) => {
-      rows[index].cells[0].textContent = program.label;
-      rows[index].cells[1].textContent = program.name;
-    });
+    const banks = document.getElementById('banks');
+    banks.replaceChildren();
+    const tables = new Map();
+    for (const program of dump.programs()) {
+      const letter = program.label[0];
+      if (!tables.has(letter)) tables.set(letter, banks.appendChild(bankTable(letter)));
+      const row = tables.get(letter).tBodies[0].insertRow();
+      const label = document.createElement('th');
+      label.scope = 'row';
+      label.textContent = program.label;
+      row.append(label);
+      row.insertCell().textContent = program.name;
+    }
     programs.hidden = false;
   }
 
@@ -104,7 +104,7 @@ window.quillmoth = (() => {
       const button = document.createElement('button');
       button.type = 'button';
       button.textContent = format.title;
-      button.title = 'Download the ' + format.title + ' file (' + format.extension + ')';
+      button.title = 'Download ' + format.writes + ' (' + format.extension + ')';
       button.addEventListener('click', () => {
         if (!dump.loaded()) {
           showAlert(failure ?? texts.fieldsEmpty);
@@ -136,7 +136,6 @@ window.quillmoth = (() => {
     });
   }
 
-  buildBanks();
   acceptDrops();
   document.getElementById('sysex').addEventListener('change', (event) => {
     const file = event.target.files[0];
