@@ -26,13 +26,13 @@ const kCurrentOn16 = buildDump(kCurrentProgram, [record('Solo Lead')], 15);
 
 const session = browserForTests();
 
-// Opens the page on `scenario`, chooses channel and kind, presses Receive from synth and waits
-// for the outcome.
-async function receive(scenario, {channel = 0, kind = 0} = {}) {
+// Opens the page on `scenario`, chooses channel and kind, presses Receive from synth (`presses`
+// times, the later ones while the first is still at work) and waits for the outcome.
+async function receive(scenario, {channel = 0, kind = 0, presses = 1} = {}) {
   const page = await openPage(session.browser, kFileUrl, {before: fakeMidi(scenario)});
   await page.evaluate(`document.getElementById('midi-channel').value = '${channel}';
                        document.getElementById('midi-kind').value = '${kind}';`);
-  await press(page, 'Receive from synth');
+  for (let count = 0; count < presses; ++count) await press(page, 'Receive from synth');
   await page.waitUntil(
       `document.getElementById('alert').textContent ||
                         document.getElementById('status').textContent.startsWith('Received')`,
@@ -43,7 +43,9 @@ async function receive(scenario, {channel = 0, kind = 0} = {}) {
 describe('a dump received from the synth', () => {
   const cases = [
     {
-      name: 'the programs on channel 5, in fragments among clock, notes and another exclusive',
+      name: 'the programs on channel 5, in fragments among clock, notes and another exclusive, ' +
+          'the button pressed twice',
+      presses: 2,
       channel: 4,
       kind: 0,
       expect: request(4, kRequestPrograms),

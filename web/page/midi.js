@@ -86,10 +86,10 @@
   const missingMidi = (texts) =>
       (window.isSecureContext ? texts.noWebMidi : texts.midiNeedsSecurePage);
 
-  receiveButton.addEventListener('click', async () => {
+  // Waits for the core and for MIDI access, then sends the request, or says why it cannot.
+  async function prepareAndStart() {
     const core = await quillmoth.ready;
     const texts = quillmoth.texts();
-    if (reception) return;
     if (!navigator.requestMIDIAccess) {
       quillmoth.showAlert(missingMidi(texts));
       return;
@@ -111,6 +111,18 @@
       return;
     }
     start(core, input, output);
+  }
+
+  // One request at a time: presses while one is being prepared or answered are ignored.
+  let preparing = false;
+  receiveButton.addEventListener('click', async () => {
+    if (preparing || reception) return;
+    preparing = true;
+    try {
+      await prepareAndStart();
+    } finally {
+      preparing = false;
+    }
   });
 
   saveButton.addEventListener('click', () => quillmoth.download(received.bytes, received.name));
