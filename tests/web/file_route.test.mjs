@@ -195,6 +195,21 @@ describe('failures, in the dialog\'s words', () => {
   });
 });
 
+describe('a browser without WebAssembly', () => {
+  it('says that it cannot read dumps', async () => {
+    const page = await session.browser.newPage();
+    await page.send('Page.enable');
+    await page.send(
+        'Page.addScriptToEvaluateOnNewDocument', {source: 'delete window.WebAssembly;'});
+    await page.send('Page.navigate', {url: kFileUrl});
+    assert.equal(
+        await page.waitUntil(`document.getElementById('alert')?.textContent`),
+        'This browser cannot run the page\'s WebAssembly, so it cannot read dumps.');
+    assert.equal(await page.evaluate(`document.querySelectorAll('#formats button').length`), 0);
+    await page.close();
+  });
+});
+
 describe('nothing leaves the browser', () => {
   it('served from 127.0.0.1, loads its five files and asks for nothing after that', async () => {
     const server = await servePage();

@@ -142,7 +142,8 @@ window.quillmoth = (() => {
     if (file) readFile(file);
   });
 
-  const ready = createQuillmoth().then(
+  // Without WebAssembly the factory throws at once rather than rejecting.
+  const ready = (async () => createQuillmoth())().then(
       (core) => {
         dump = new core.Dump();
         texts = core.texts();
@@ -153,6 +154,8 @@ window.quillmoth = (() => {
       },
       () => {
         showAlert('This browser cannot run the page\'s WebAssembly, so it cannot read dumps.');
+        // Nothing that waits for the core can go on.
+        return new Promise(() => {});
       });
 
   return {ready, useDump, download, showStatus, showAlert, texts: () => texts};
