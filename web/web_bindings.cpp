@@ -51,7 +51,7 @@ class CWebDump {
     for (int index = 0; index < static_cast<int>(CPatchBank::kPatchCount); ++index) {
       val program = val::object();
       program.set("label", PatchLabel(index));
-      program.set("name", ExactName(bank_.GetName(index)));
+      program.set("name", LineSafeName(bank_.GetName(index)));  // one line per row
       programs.call<void>("push", program);
     }
     return programs;

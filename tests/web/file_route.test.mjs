@@ -30,9 +30,11 @@ function awkwardRecords() {
   return records;
 }
 
-// The table's view of a name: up to a zero byte, without the padding, each byte as Latin-1.
+// The table's view of a name: up to a zero byte, controls as spaces, without the padding, each
+// byte as Latin-1.
 function shownName(name) {
-  return name.split('\0')[0].padEnd(12, ' ').slice(0, 12).replace(/ +$/, '');
+  const stored = name.split('\0')[0].padEnd(12, ' ').slice(0, 12);
+  return stored.replace(/[\x00-\x1f\x7f-\x9f]/g, ' ').replace(/ +$/, '');
 }
 
 const kDumps = [
