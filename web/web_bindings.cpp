@@ -101,6 +101,7 @@ val Texts() {
   texts.set("midiNeedsSecurePage", std::string(kMsgMidiNeedsSecurePage));
   texts.set("midiRefused", std::string(kMsgMidiRefused));
   texts.set("noPorts", std::string(kMsgNoPorts));
+  texts.set("cannotOpenPorts", std::string(kMsgCannotOpenPorts));
   return texts;
 }
 

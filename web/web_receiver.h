@@ -54,5 +54,7 @@ inline constexpr char kMsgMidiNeedsSecurePage[] =
 inline constexpr char kMsgMidiRefused[] =
     "The browser refused MIDI access. Allow this page to use MIDI devices, or choose a SysEx file "
     "instead.";
+// Followed by the browser's reason.
+inline constexpr char kMsgCannotOpenPorts[] = "Could not open the MIDI ports: ";
 inline constexpr char kMsgNoPorts[] =
     "No MIDI ports found: connect the synth's MIDI interface, then press Receive from synth again.";

@@ -3,7 +3,7 @@
 // delivered as one event, so answers can come in fragments with other bytes between them.
 
 // `scenario`: {access: 'granted' | 'refused' | 'missing' | 'insecure', ports: true | false,
-//   expect: the request's bytes, answer: [[byte...], ...], sendThrows: text}
+//   expect: the request's bytes, answer: [[byte...], ...], sendThrows: text, openFails: text}
 export function fakeMidi(scenario) {
   return `(${install.toString()})(${JSON.stringify(scenario)});`;
 }
@@ -23,8 +23,14 @@ function install(scenario) {
     type,
     manufacturer: '',
     state: 'connected',
-    connection: 'open',
-    onmidimessage: null
+    connection: 'closed',
+    onmidimessage: null,
+    open() {
+      if (scenario.openFails)
+        return Promise.reject(new DOMException(scenario.openFails, 'InvalidAccessError'));
+      this.connection = 'open';
+      return Promise.resolve(this);
+    },
   });
   const through = {
     input: port('in-0', 'Midi Through Port-0', 'input'),
@@ -44,6 +50,8 @@ function install(scenario) {
   through.output.send = (data) => deliver(through.input, [[...data]]);
   synth.output.send = (data) => {
     if (scenario.sendThrows) throw new TypeError(scenario.sendThrows);
+    // A closed input drops what arrives, as a real one does.
+    if (synth.input.connection !== 'open') return;
     window.__sent.push([...data]);
     if (JSON.stringify([...data]) === JSON.stringify(scenario.expect)) {
       deliver(synth.input, scenario.answer || []);

@@ -123,6 +123,11 @@ describe('a reception that fails', () => {
       alert: 'Could not send the request to the synth: the port is closed'
     },
     {
+      name: 'the ports cannot be opened',
+      openFails: 'the port is in use by another program',
+      alert: 'Could not open the MIDI ports: the port is in use by another program',
+    },
+    {
       name: 'the browser refuses MIDI access',
       access: 'refused',
       alert: 'The browser refused MIDI access. Allow this page to use MIDI devices, or choose a ' +

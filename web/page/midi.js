@@ -110,6 +110,13 @@
       quillmoth.showAlert(texts.noPorts);
       return;
     }
+    // Opened before the request goes out, so that no byte of a quick answer is missed.
+    try {
+      await Promise.all([input.open(), output.open()]);
+    } catch (error) {
+      quillmoth.showAlert(texts.cannotOpenPorts + (error.message || String(error)));
+      return;
+    }
     start(core, input, output);
   }
 
