@@ -112,6 +112,13 @@ describe('a reception that fails', () => {
           'file, or may be corrupt.'
     },
     {
+      name: 'the answer stops half way, with only clock ticks after it',
+      expect: request(0, kRequestPrograms),
+      answer: [[...half], [0xf8], [0xf8], [0xfe]],
+      alert: 'The synth\'s answer is incomplete or broken: file is not a valid Korg MS2000 SysEx ' +
+          'file, or may be corrupt.'
+    },
+    {
       name: 'the synth sends another kind of dump',
       expect: request(0, kRequestPrograms),
       answer: [[...buildDump(kCurrentProgram, [record('Solo Lead')])]],
