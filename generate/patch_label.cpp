@@ -1,10 +1,6 @@
 // Program slot labels.
 #include "patch_label.h"
 
-#include <cstdio>
+#include "patchbank/synth_model.h"
 
-std::string PatchLabel(int index) {
-  char label[32];
-  std::snprintf(label, sizeof label, "%c%02d", 'A' + index / 16, index % 16 + 1);
-  return label;
-}
+std::string PatchLabel(int index) { return CSynthModel(Synth::Ms2000).Label(index); }
