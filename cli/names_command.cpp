@@ -1,6 +1,7 @@
 // names: the 128 programs as a list on standard output, as text, JSON or CSV.
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "cli/synth_option.h"
 #include "cli/terminal_host.h"
 #include "generate/bank_writer.h"
 #include "generate/messages.h"
@@ -17,7 +18,10 @@ std::optional<BankWriter> ListWriter(const std::string& format) {
 
 }  // namespace
 
-std::optional<int> RunNames(const Arguments& args) {
+std::optional<int> RunNames(const Arguments& allArgs) {
+  const auto choice = TakeSynthOption(allArgs, "names");
+  if (!choice) return std::nullopt;
+  const Arguments& args = choice->rest;
   std::optional<std::string> sysexPath;
   BankWriter writer = WriteNameListText;
   for (std::size_t at = 0; at < args.size(); ++at) {
@@ -39,5 +43,8 @@ std::optional<int> RunNames(const Arguments& args) {
     host.ShowWarning(ParseFailedMessage(bank.GetError()));
     return kFailure;
   }
-  return DeliverOutput(kStandardOutput, RenderWith(writer, bank), host) ? kSuccess : kFailure;
+  return DeliverOutput(kStandardOutput,
+                       RenderWith(writer, bank, choice->synth.value_or(CSynthModel())), host)
+             ? kSuccess
+             : kFailure;
 }

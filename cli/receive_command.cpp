@@ -15,6 +15,7 @@
 #include "cli/output.h"
 #include "cli/receive_progress.h"
 #include "generate/safe_writer.h"
+#include "midi/device_inquiry.h"
 #include "midi/dump_receiver.h"
 #include "midi/port_selection.h"
 
@@ -32,6 +33,8 @@ struct CReceiveOptions {
   // --then FORMAT SCRIPT: the command that writes FORMAT, run as `quillmoth-cli FORMAT OUT SCRIPT`.
   CommandFunction thenCommand = nullptr;
   std::string thenScript;
+  // --synth: the labels --then writes; otherwise those of the synth that answers the inquiry.
+  std::optional<CSynthModel> synth;
 };
 
 std::optional<DumpKind> ParseKind(const std::string& text) {
@@ -77,7 +80,7 @@ std::optional<CReceiveOptions> ParseOptions(const Arguments& args) {
       options.thenScript = args[i + 2];
       i += 2;
     } else if (arg == "--in" || arg == "--out" || arg == "--api" || arg == "--channel" ||
-               arg == "--kind") {
+               arg == "--kind" || arg == "--synth") {
       if (!hasValue) return std::nullopt;
       const std::string& value = args[++i];
       if (arg == "--in") options.input = value;
@@ -90,6 +93,13 @@ std::optional<CReceiveOptions> ParseOptions(const Arguments& args) {
           return std::nullopt;
         }
         options.channel = *channel;
+      }
+      if (arg == "--synth") {
+        options.synth = SynthModelNamed(value);
+        if (!options.synth) {
+          std::cerr << "quillmoth-cli receive: --synth takes ms2000 or microkorg\n";
+          return std::nullopt;
+        }
       }
       if (arg == "--kind") {
         const auto kind = ParseKind(value);
@@ -201,8 +211,12 @@ std::optional<int> ReceiveCommand(const Arguments& args) {
                               " on MIDI channel " + std::to_string(options->channel + 1) +
                               " through \"" + outputs[*output.index] + "\", listening on \"" +
                               inputs[*input.index] + "\"";
-  CReceiveProgressReporter reporter(std::cerr, StderrIsTerminal(), request);
   CSystemClock clock;
+  // Older firmware does not answer: then nothing is said and nothing changes.
+  const auto identity = AskIdentity(system, system, clock, options->channel);
+  if (identity)
+    std::cerr << "the synth identified itself as " << DescribeIdentity(*identity) << '\n';
+  CReceiveProgressReporter reporter(std::cerr, StderrIsTerminal(), request);
   const CReceiveResult result =
       ReceiveDump(system, system, clock, options->kind, options->channel, reporter);
   reporter.Finish();
@@ -218,5 +232,9 @@ std::optional<int> ReceiveCommand(const Arguments& args) {
             << '\n';
 
   if (!options->thenCommand) return kSuccess;
-  return options->thenCommand({options->dumpPath, options->thenScript}).value_or(kUsage);
+  const CSynthModel synth = options->synth.value_or(
+      identity ? SynthModelOf(*identity).value_or(CSynthModel()) : CSynthModel());
+  return options
+      ->thenCommand({"--synth", synth.GetOption(), options->dumpPath, options->thenScript})
+      .value_or(kUsage);
 }

@@ -11,7 +11,7 @@ std::string ParseFailedMessage(const std::string& reason) {
 }
 
 void GeneratePatchNameScript(const std::string& sysexPath, const std::string& scriptPath,
-                             ScriptFormat format, CGenerationHost& host) {
+                             ScriptFormat format, CGenerationHost& host, const CSynthModel& synth) {
   if (scriptPath.empty() || sysexPath.empty()) {
     host.ShowWarning(kMsgFieldsEmpty);
     return;
@@ -21,7 +21,7 @@ void GeneratePatchNameScript(const std::string& sysexPath, const std::string& sc
     host.ShowWarning(ParseFailedMessage(bank.GetError()));
     return;
   }
-  switch (WriteFileSafely(scriptPath, RenderScript(format, bank, sysexPath))) {
+  switch (WriteFileSafely(scriptPath, RenderScript(format, bank, sysexPath, synth))) {
     case WriteOutcome::CannotCreate:
       host.ShowWarning(kMsgCannotCreate);
       return;

@@ -29,6 +29,9 @@ TEST(ReceiveUsage, RefusesWrongArgumentsWithStatusTwo) {
        "quillmoth-cli receive: --kind takes programs, current or all\n" + usage},
       {"- --then cubase x.txt",
        "quillmoth-cli receive: --then reads OUT.syx, so it cannot be -\n" + usage},
+      {"--synth microKORG a.syx",
+       "quillmoth-cli receive: --synth takes ms2000 or microkorg\n" + usage},
+      {"a.syx --synth", usage},
       {"a.syx --then logic x.txt",
        "quillmoth-cli receive: --then takes cubase, sonar, reabank or midnam\n" + usage},
   };
