@@ -189,6 +189,62 @@ TEST_F(Cli, ListsNamesInTheChosenFormat) {
   }
 }
 
+TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
+  const CPatchBank bank = LoadedBank();
+  const CSynthModel microKorg(Synth::MicroKorg);
+  const std::string file = folder.File("mk");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"cubase", "--synth", "microkorg", dumpPath, file},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath, microKorg)},
+      {{"sonar", dumpPath, "--synth", "microkorg", file},
+       RenderScript(ScriptFormat::Sonar, bank, dumpPath, microKorg)},
+      {{"reabank", dumpPath, file, "--synth", "microkorg"},
+       RenderWith(WriteReaBank, bank, microKorg)},
+      {{"midnam", "--synth", "microkorg", dumpPath, file},
+       RenderWith(WriteMidnam, bank, microKorg)},
+      {{"cubase", "--synth", "ms2000", dumpPath, file},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath)},
+      {{"midnam", dumpPath, file, "--synth", "ms2000"}, RenderWith(WriteMidnam, bank)},
+  };
+  for (const auto& [args, expected] : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args) << outcome.err;
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(ReadFile(file), expected) << testing::PrintToString(args);
+  }
+  const std::pair<std::vector<std::string>, std::string> lists[] = {
+      {{"names", "--synth", "microkorg", dumpPath}, RenderWith(WriteNameListText, bank, microKorg)},
+      {{"names", dumpPath, "--format", "csv", "--synth", "microkorg"},
+       RenderWith(WriteNameListCsv, bank, microKorg)},
+      {{"cubase", dumpPath, "-", "--synth", "microkorg"},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath, microKorg)},
+  };
+  for (const auto& [args, expected] : lists) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args) << outcome.err;
+    EXPECT_EQ(outcome.out, expected) << testing::PrintToString(args);
+  }
+}
+
+TEST_F(Cli, RefusesAnUnknownSynthOrAMissingOneWithStatusTwo) {
+  const std::string file = folder.File("never");
+  const std::string unknown = "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n";
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"reabank", "--synth", "microKORG", dumpPath, file}, unknown},
+      {{"reabank", "--synth", "ms2000r", dumpPath, file}, unknown},
+      {{"names", dumpPath, "--synth", ""},
+       "quillmoth-cli names: --synth takes ms2000 or microkorg\n"},
+      {{"cubase", dumpPath, file, "--synth"}, ""},
+      {{"sonar", "--synth", "ms2000", "--synth", "microkorg", dumpPath, file}, ""},
+  };
+  for (const auto& [args, firstLines] : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.err.rfind(firstLines + "Usage: quillmoth-cli", 0), 0u) << outcome.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+}
+
 TEST_F(Cli, AFailedWriteToStandardOutputIsTheWriteFailedWarning) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
   const std::vector<std::vector<std::string>> cases = {
@@ -209,7 +265,8 @@ TEST_F(Cli, AnswersHelpAndVersion) {
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* text : {"quillmoth-cli cubase SYSEX SCRIPT", "quillmoth-cli reabank SYSEX OUT",
-                           "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic"}) {
+                           "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic",
+                           "--synth ms2000|microkorg", "A.11 to A.88 and b.11 to b.88"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   const Outcome version = Run({"--version"});
