@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   if (status) return *status;
   std::cerr << "Usage: quillmoth-cli ports [--api NAME]\n"
                "       quillmoth-cli receive [--in PORT] [--out PORT] [--channel 1-16]\n"
-               "             [--kind programs|current|all] [--api NAME] OUT.syx\n"
+               "             [--kind programs|current|all] [--api NAME]\n"
+               "             [--synth ms2000|microkorg] OUT.syx\n"
                "             [--then cubase|sonar|reabank|midnam SCRIPT]\n"
                "See quillmoth-cli --help.\n";
   return kUsage;

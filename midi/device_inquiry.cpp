@@ -26,8 +26,9 @@ struct CKnownSynth {
   Synth synth;
 };
 
-// The member codes: 01 and 08 as the MS2000's MIDI implementation gives them; the microKORG's
-// as reported for its implementation.
+// The member codes: 01 (MS2000) and 08 (MS2000R); 11 for the microKORG is what reports of its
+// MIDI implementation give, still to be confirmed on a unit. Any other member is shown by its
+// codes.
 constexpr CKnownSynth kKnownSynths[] = {
     {0x01, "MS2000", Synth::Ms2000},
     {0x08, "MS2000R", Synth::Ms2000},
