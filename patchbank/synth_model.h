@@ -16,7 +16,8 @@ class CSynthModel {
  public:
   static constexpr int kProgramCount = 128;
 
-  constexpr explicit CSynthModel(Synth synth = Synth::Ms2000) : synth_(synth) {}
+  constexpr CSynthModel() = default;  // the MS2000
+  constexpr explicit CSynthModel(Synth synth) : synth_(synth) {}
 
   Synth GetSynth() const { return synth_; }
   // "ms2000" or "microkorg", as the command line takes it.
@@ -43,7 +44,7 @@ class CSynthModel {
   bool operator!=(const CSynthModel& other) const { return !(*this == other); }
 
  private:
-  Synth synth_;
+  Synth synth_ = Synth::Ms2000;
 };
 
 inline constexpr Synth kSynths[] = {Synth::Ms2000, Synth::MicroKorg};

@@ -48,6 +48,8 @@ CSimulatedMs2000::CSimulatedMs2000(int channel, std::map<std::uint8_t, SimBytes>
     : channel_(channel), answers_(std::move(answers)) {}
 
 CSimulatedMs2000::~CSimulatedMs2000() {
+  // JACK's thread calls OnMessage until the input is closed: close it before what it uses goes.
+  in_.reset();
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
