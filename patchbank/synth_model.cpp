@@ -3,15 +3,6 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr int kMicroKorgBankSize = 64;
-constexpr int kMicroKorgRowSize = 8;
-
-char MicroKorgBankLetter(int index) { return index < kMicroKorgBankSize ? 'A' : 'b'; }
-
-}  // namespace
-
 const char* CSynthModel::GetOption() const {
   return synth_ == Synth::MicroKorg ? "microkorg" : "ms2000";
 }
@@ -33,10 +24,10 @@ std::string CSynthModel::Label(int index) const {
   if (synth_ == Synth::MicroKorg) {
     // The display's bank letter carries a dot; the b is lower case as its seven segments show it.
     const int inBank = index % kMicroKorgBankSize;
-    std::snprintf(label, sizeof label, "%c.%d%d", MicroKorgBankLetter(index),
+    std::snprintf(label, sizeof label, "%c.%d%d", index < kMicroKorgBankSize ? 'A' : 'b',
                   inBank / kMicroKorgRowSize + 1, inBank % kMicroKorgRowSize + 1);
   } else {
-    std::snprintf(label, sizeof label, "%c%02d", 'A' + index / GroupSize(),
+    std::snprintf(label, sizeof label, "%c%02d", ms2000::kFirstBankLetter + index / GroupSize(),
                   index % GroupSize() + 1);
   }
   return label;
@@ -47,7 +38,7 @@ std::string CSynthModel::GroupName(int group) const {
     const int first = group * GroupSize();
     return Label(first) + "-" + Label(first + GroupSize() - 1);
   }
-  return std::string("Bank ") + static_cast<char>('A' + group);
+  return std::string("Bank ") + static_cast<char>(ms2000::kFirstBankLetter + group);
 }
 
 std::optional<CSynthModel> SynthModelNamed(std::string_view option) {

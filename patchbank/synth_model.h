@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "patchbank/ms2000_wire.h"
+
 enum class Synth {
   Ms2000,     // MS2000 and MS2000R: banks A to H of 16, "A01" to "H16"
   MicroKorg,  // microKORG: banks A and b of 8 x 8, "A.11" to "b.88"
@@ -14,7 +16,7 @@ enum class Synth {
 // panel selects programs in. Every program is selected by program change alone.
 class CSynthModel {
  public:
-  static constexpr int kProgramCount = 128;
+  static constexpr int kProgramCount = static_cast<int>(ms2000::kPatchCount);
 
   constexpr CSynthModel() = default;  // the MS2000
   constexpr explicit CSynthModel(Synth synth) : synth_(synth) {}
@@ -36,7 +38,10 @@ class CSynthModel {
   // Programs are grouped as the panel selects them: a bank of 16 on the MS2000, one position of
   // the microKORG's bank switch and program knob (8 programs) on the microKORG.
   int GroupCount() const { return kProgramCount / GroupSize(); }
-  int GroupSize() const { return synth_ == Synth::MicroKorg ? 8 : 16; }
+  int GroupSize() const {
+    return synth_ == Synth::MicroKorg ? kMicroKorgRowSize
+                                      : static_cast<int>(ms2000::kPatchesPerBank);
+  }
   // "Bank A" on the MS2000, "A.11-A.18" on the microKORG.
   std::string GroupName(int group) const;
 
@@ -44,6 +49,10 @@ class CSynthModel {
   bool operator!=(const CSynthModel& other) const { return !(*this == other); }
 
  private:
+  // The microKORG: banks A and b of 64, each 8 rows (the program knob) of 8 (the buttons).
+  static constexpr int kMicroKorgBankSize = 64;
+  static constexpr int kMicroKorgRowSize = 8;
+
   Synth synth_ = Synth::Ms2000;
 };
 
