@@ -16,6 +16,7 @@
 #include <wx/utils.h>
 
 #include "app/path_text.h"
+#include "app/utf8_text.h"
 #include "generate/safe_writer.h"
 #include "patchbank/native_path.h"
 
@@ -75,8 +76,8 @@ std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
   }
   // A strict UTF-8 check first: wxConvUTF8 would otherwise fall back to reading the text as
   // Latin-1 through wxConvAuto, after which every save fails.
+  if (!IsWellFormedUtf8(text)) return Configured(EmptyProfile());
   const wxString decoded(text.data(), wxConvUTF8, text.size());
-  if (decoded.empty() && !text.empty()) return Configured(EmptyProfile());
   // The parser reports syntax it does not like through wxLog, which would be a message box.
   wxLogNull quiet;
   // Turning the text back into bytes for the stream asserts too, on code points past U+10FFFF.
