@@ -23,9 +23,15 @@
 
 namespace {
 
+#ifdef __WXMSW__
+constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
+constexpr char kScriptWildcard[] =
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*.*";
+#else
 constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
 constexpr char kScriptWildcard[] =
     "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
+#endif
 
 void Click(wxDialog& dialog, int id) {
   wxWindow* button = dialog.FindWindow(id);
