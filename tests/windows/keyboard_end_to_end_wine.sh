@@ -5,7 +5,7 @@
 # status, the file byte for byte against what quillmoth-cli.exe writes for the same two paths,
 # and the profile in the per-user application-data folder, with single backslashes.
 # Usage: keyboard_end_to_end_wine.sh WINE QUILLMOTH_EXE QUILLMOTH_CLI_EXE WRITE_DUMP_EXE
-# (WINEPREFIX names the Wine prefix.)
+# (WINEPREFIX names the Wine prefix, which scripts/windows-cross sets to manage its own windows.)
 set -euo pipefail
 wine=$1
 quillmoth=$2
@@ -32,8 +32,6 @@ mkdir -p "$work/my dumps"
 dump=$(windows_path "$work/my dumps/\$bank %TEMP%.syx")
 script=$(windows_path "$work/out script.txt")
 "$wine" "$write_dump" "$dump"
-# Xvfb has no window manager: Wine then manages its windows itself, focus and title bars too.
-"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 
 profile=$("$wine" cmd /c echo %APPDATA% | tr -d '\r')
 profile_file=$("$wine" winepath -u "$profile\\quillmoth.ini" 2>/dev/null | tr -d '\r')
