@@ -3,10 +3,11 @@
 // quillmoth-cli runs them itself.
 #pragma once
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 
 // The helper's file name, found beside quillmoth-cli.
 inline constexpr char kMidiHelperName[] = "quillmoth-cli-midi";
 
-std::optional<int> PortsCommand(const Arguments& args);
-std::optional<int> ReceiveCommand(const Arguments& args);
+int PortsCommand(const CCommandLine& line);
+int ReceiveCommand(const CCommandLine& line);

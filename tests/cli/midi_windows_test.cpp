@@ -33,8 +33,11 @@ TEST(CliMidiWindows, WithoutDevicesPortsAndReceiveSayThatNoPortsWereFound) {
 TEST(CliMidiWindows, NamesWinMMAsTheOnlySystemAndEchoesAnUnknownOneIntact) {
   const CTempFolder folder;
   const CProgramOutcome outcome = RunProgram(QUILLMOTH_CLI, {"ports", "--api", "wïn mm ✓"}, folder);
-  EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.err, "unknown MIDI system \"wïn mm ✓\": this build knows winmm\n");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_EQ(outcome.err,
+            "quillmoth-cli ports: unknown MIDI system \"wïn mm ✓\": this build knows winmm\n"
+            "Usage: quillmoth-cli ports [--api NAME]                   list the MIDI inputs and "
+            "outputs\nSee quillmoth-cli ports --help.\n");
 }
 
 }  // namespace
