@@ -37,29 +37,8 @@ profile=$("$wine" cmd /c echo %APPDATA% | tr -d '\r')
 profile_file=$("$wine" winepath -u "$profile\\quillmoth.ini" 2>/dev/null | tr -d '\r')
 rm -f "$profile_file"
 
-windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-focus_window() {
-  local id=
-  for _ in $(seq 300); do
-    id=$(windows_titled "$1" | head -n 1)
-    [ -n "$id" ] && xdotool windowfocus --sync "$id" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "no window titled '$1'"
-}
-wait_gone() {
-  local empty=0
-  for _ in $(seq 200); do
-    if [ -z "$(windows_titled "$1")" ]; then
-      empty=$((empty + 1))
-      [ "$empty" -ge 2 ] && return 0
-    else
-      empty=0
-    fi
-    sleep 0.1
-  done
-  fail "the window titled '$1' did not close"
-}
+# shellcheck source=../support/x11_windows.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11_windows.sh"
 
 "$wine" "$quillmoth" &
 app_pid=$!
