@@ -37,6 +37,15 @@ bool DeliverOutput(const std::string& path, std::string_view content, CGeneratio
     case WriteOutcome::WriteFailed:
       host.ShowWarning(kMsgWriteFailed);
       return false;
+    case WriteOutcome::FolderNotWritable:
+      host.ShowWarning(kMsgFolderNotWritable);
+      return false;
+    case WriteOutcome::TargetUnreadable:
+      host.ShowWarning(kMsgTargetUnreadable);
+      return false;
+    case WriteOutcome::NotDurable:
+      host.ShowWarning(kMsgNotDurable);
+      return false;
     case WriteOutcome::Written:
       break;
   }

@@ -165,6 +165,19 @@ int Save(const MidiBytes& dump, const std::string& path) {
       std::cerr << "could not write the whole of " << path
                 << ": is the disk full ? Any old file is left as it was.\n";
       return kFailure;
+    case WriteOutcome::FolderNotWritable:
+      std::cerr << "could not write " << path
+                << ": its folder cannot be written to. Any old file is left as it was.\n";
+      return kFailure;
+    case WriteOutcome::TargetUnreadable:
+      std::cerr << "could not read the details of the existing " << path
+                << ", so it is left as it was\n";
+      return kFailure;
+    case WriteOutcome::NotDurable:
+      std::cerr << "wrote " << path
+                << ", but could not make sure that it is safely on the disk: it may be lost if "
+                   "the power fails\n";
+      return kFailure;
   }
   return kFailure;
 }

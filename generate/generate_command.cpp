@@ -28,6 +28,15 @@ void GeneratePatchNameScript(const std::string& sysexPath, const std::string& sc
     case WriteOutcome::WriteFailed:
       host.ShowWarning(kMsgWriteFailed);
       return;
+    case WriteOutcome::FolderNotWritable:
+      host.ShowWarning(kMsgFolderNotWritable);
+      return;
+    case WriteOutcome::TargetUnreadable:
+      host.ShowWarning(kMsgTargetUnreadable);
+      return;
+    case WriteOutcome::NotDurable:
+      host.ShowWarning(kMsgNotDurable);
+      return;
     case WriteOutcome::Written:
       break;
   }
