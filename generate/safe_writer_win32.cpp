@@ -124,7 +124,10 @@ bool MoveIntoPlace(const std::wstring& temporaryPath, const std::wstring& target
 
 WriteOutcome WriteFileSafely(const std::string& path, std::string_view content) {
   const fs::path target = NativePath(path);
-  if (!target.has_filename()) return WriteOutcome::CannotCreate;
+  // The temporary's name would fit, and the move would then fail with the new file written.
+  if (!target.has_filename() || target.filename().native().size() > kLongestFileName) {
+    return WriteOutcome::CannotCreate;
+  }
   const CTarget existing = Inspect(target.native());
   switch (existing.kind) {
     case TargetKind::Device:
