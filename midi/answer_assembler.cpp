@@ -9,6 +9,9 @@ constexpr std::uint8_t kExclusiveEnd = 0xF7;
 constexpr std::uint8_t kFirstRealTime = 0xF8;
 constexpr std::size_t kHeaderSize = 5;  // F0 42 3g 58 function
 constexpr std::size_t kRefusalSize = 6;
+// Another device's exclusive is skipped, not kept, but one that never ends must not keep the
+// receive waiting: none is expected to be longer than the longest MS2000 dump.
+const std::size_t kLongestForeignExclusive = AnswerSize(DumpKind::AllData) + 256;
 
 }  // namespace
 
@@ -19,7 +22,11 @@ CAnswerAssembler::Event CAnswerAssembler::Feed(std::uint8_t byte) {
     if (state_ == State::Answer) return Event::Broken;
     message_.assign(1, byte);
     state_ = State::Header;
+    exclusiveSize_ = 1;
     return Event::None;
+  }
+  if (state_ != State::Outside && ++exclusiveSize_ > kLongestForeignExclusive) {
+    return Event::TooLong;
   }
   switch (state_) {
     case State::Outside:
@@ -37,9 +44,9 @@ CAnswerAssembler::Event CAnswerAssembler::Feed(std::uint8_t byte) {
       return Event::None;
     case State::Answer:
       if (byte >= 0x80 && byte != kExclusiveEnd) return Event::Broken;
+      if (byte != kExclusiveEnd && message_.size() + 1 == answerSize_) return Event::TooLong;
       message_.push_back(byte);
-      return byte == kExclusiveEnd || message_.size() == answerSize_ ? Event::Complete
-                                                                     : Event::None;
+      return byte == kExclusiveEnd ? Event::Complete : Event::None;
   }
   return Event::None;
 }

@@ -1,6 +1,6 @@
 // quillmoth_simulated_ms2000: the test's simulated synth on JACK, for trying receive by hand.
 // Usage: quillmoth_simulated_ms2000 [--channel 1-16] [--refuse-all] [--midi-speed]
-//        [--cut-at BYTES] [SYSEX]
+//        [--cut-at BYTES] [--endless] [--fast] [SYSEX]
 // Ctrl-C ends it.
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   int channel = 0;
   bool refuseAll = false;
   bool midiSpeed = false;
+  bool endless = false;   // each answer goes on without its F7
+  bool fast = false;      // fragments 1 ms apart, far faster than a MIDI cable
   std::size_t cutAt = 0;  // send only this many bytes of each dump, to try a broken answer
   std::vector<CPatch::Bytes> patches = NumberedPatches(128);
   for (int i = 1; i < argc; ++i) {
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
       channel = std::atoi(argv[++i]) - 1;
     } else if (arg == "--cut-at" && i + 1 < argc) {
       cutAt = std::strtoul(argv[++i], nullptr, 10);
+    } else if (arg == "--endless") {
+      endless = true;
+    } else if (arg == "--fast") {
+      fast = true;
     } else if (arg == "--midi-speed") {
       midiSpeed = true;
     } else if (arg == "--refuse-all") {
@@ -54,6 +60,8 @@ int main(int argc, char** argv) {
   }
   CSimulatedMs2000 synth(channel, answers);
   if (midiSpeed) synth.SetFragmentPause(std::chrono::milliseconds(82));
+  if (fast) synth.SetFragmentPause(std::chrono::milliseconds(1));
+  if (endless) synth.SetEndless();
   std::string error;
   if (!synth.Open(error)) {
     std::cerr << error << '\n';
