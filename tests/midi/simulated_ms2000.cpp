@@ -122,7 +122,8 @@ void CSimulatedMs2000::SendAnswers() {
       std::this_thread::sleep_for(fragmentPause_);
       if (endless_ || Stopping()) break;
     }
-    const SimBytes data(kFragmentSize, 0x11);
+    // Larger pieces than the answer's, within RtMidi's ring buffer, to go as fast as JACK allows.
+    const SimBytes data(kFragmentSize * 32, 0x11);
     while (endless_ && !Stopping()) {
       out_->sendMessage(data.data(), data.size());
       std::this_thread::sleep_for(fragmentPause_);

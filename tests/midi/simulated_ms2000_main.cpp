@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   }
   CSimulatedMs2000 synth(channel, answers);
   if (midiSpeed) synth.SetFragmentPause(std::chrono::milliseconds(82));
-  if (fast) synth.SetFragmentPause(std::chrono::milliseconds(1));
+  if (fast) synth.SetFragmentPause(std::chrono::milliseconds(0));
   if (endless) synth.SetEndless();
   std::string error;
   if (!synth.Open(error)) {
