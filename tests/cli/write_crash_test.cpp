@@ -34,9 +34,19 @@ pid_t StartSlowWrite(const std::string& dump, const std::string& script) {
     const int nowhere = ::open("/dev/null", O_WRONLY);
     ::dup2(nowhere, STDOUT_FILENO);
     ::dup2(nowhere, STDERR_FILENO);
-    std::vector<std::string> args = {
-        QUILLMOTH_STRACE, "-qq",         "-o",     "/dev/null", "-e",
-        kSlowWrite,       QUILLMOTH_CLI, "cubase", dump,        script};
+    // LeakSanitizer cannot work under ptrace.
+    std::vector<std::string> args = {QUILLMOTH_STRACE,
+                                     "-qq",
+                                     "-o",
+                                     "/dev/null",
+                                     "-E",
+                                     "ASAN_OPTIONS=detect_leaks=0",
+                                     "-e",
+                                     kSlowWrite,
+                                     QUILLMOTH_CLI,
+                                     "cubase",
+                                     dump,
+                                     script};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

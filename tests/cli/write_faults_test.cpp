@@ -12,6 +12,14 @@
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLMOTH_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLMOTH_SANITIZED
+#endif
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,7 +43,10 @@ TEST(CliWriteFaults, EveryFailingCallIsOneWarningAndStatusOne) {
   const Case cases[] = {
       {{"-P", script, "-e", "inject=newfstatat,statx:error=EIO"}, kMsgTargetUnreadable, false},
       {{"-e", "inject=fchmod:error=EPERM"}, kMsgWriteFailed, false},
+#ifndef QUILLMOTH_SANITIZED
+      // The sanitizers' runtime probes memory with write(2) of its own.
       {{"-e", "inject=write:error=ENOSPC:when=1"}, kMsgWriteFailed, false},
+#endif
       {{"-e", "inject=fsync:error=EIO:when=1"}, kMsgWriteFailed, false},
       {{"-e", "inject=rename:error=EIO"}, kMsgWriteFailed, false},
       // The second fsync and the other calls on the folder come after the rename.
@@ -49,7 +60,8 @@ TEST(CliWriteFaults, EveryFailingCallIsOneWarningAndStatusOne) {
     SCOPED_TRACE(c.fault.back());
     WriteFile(script, "old");
     ASSERT_EQ(::chmod(script.c_str(), 0640), 0);
-    std::vector<std::string> args = {"-qq", "-o", "/dev/null"};
+    // LeakSanitizer cannot work under ptrace, and says so on stderr.
+    std::vector<std::string> args = {"-qq", "-o", "/dev/null", "-E", "ASAN_OPTIONS=detect_leaks=0"};
     args.insert(args.end(), c.fault.begin(), c.fault.end());
     args.insert(args.end(), {QUILLMOTH_CLI, "cubase", dump, script});
 
