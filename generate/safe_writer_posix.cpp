@@ -1,7 +1,6 @@
 // POSIX file replacement: exclusive temporary, checked writes, fsync, rename, fsync of the folder.
 #include "generate/safe_writer_posix.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
