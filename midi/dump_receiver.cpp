@@ -13,7 +13,9 @@ using std::chrono::milliseconds;
 // Short enough for a smooth progress bar, long enough to leave the processor alone.
 constexpr milliseconds kPollInterval{5};
 
-CReceiveResult Examine(const MidiBytes& answer, DumpKind kind) {
+}  // namespace
+
+CReceiveResult ExamineAnswer(const MidiBytes& answer, DumpKind kind) {
   if (answer.size() > 4 && answer[4] == kRefusalFunction) {
     return {ReceiveOutcome::Refused, {}, {}, std::nullopt};
   }
@@ -25,8 +27,6 @@ CReceiveResult Examine(const MidiBytes& answer, DumpKind kind) {
   if (receivedKind != kind) return {ReceiveOutcome::WrongKind, {}, {}, receivedKind};
   return {ReceiveOutcome::Received, answer, {}, kind};
 }
-
-}  // namespace
 
 CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock, DumpKind kind,
                            int channel, CReceiveObserver& observer,
@@ -59,7 +59,7 @@ CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock
           return {ReceiveOutcome::TooLong, {}, {}, std::nullopt};
         case CAnswerAssembler::Event::Complete:
         case CAnswerAssembler::Event::Broken:
-          return Examine(assembler.Answer(), kind);
+          return ExamineAnswer(assembler.Answer(), kind);
       }
     }
     switch (input.InputFault()) {
@@ -75,7 +75,7 @@ CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock
                                        : MidiTransferTime(expected - std::min(received, expected));
     observer.OnProgress({assembler.InAnswer(), received, expected, timeLeft, held});
     if (assembler.InExclusive() && now - lastByte > timeouts.gap) {
-      if (assembler.InAnswer()) return Examine(assembler.Answer(), kind);
+      if (assembler.InAnswer()) return ExamineAnswer(assembler.Answer(), kind);
       assembler.Abandon();
     }
     if (!assembler.InExclusive() && now > answerDeadline) {
