@@ -14,6 +14,9 @@ struct CCommandLine {
   std::string sysexPath;
   std::string outPath;              // the writing commands' output; receive's OUT.syx
   std::string listFormat = "text";  // names --format
+  // --synth of the writing commands, names and receive: empty without it (the MS2000's labels,
+  // or for receive --then those of the synth that answers).
+  std::string synth;
   // ports and receive
   std::string api;
   std::string input;
@@ -36,6 +39,3 @@ struct CCommandLineSetup {
 // output would not take it) or the usage error was named on stderr (2).
 std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSetup& setup,
                                     CCommandLine& line);
-
-// "cubase, sonar, reabank or midnam": the formats --then writes, for texts that list them.
-std::string ThenFormatList();

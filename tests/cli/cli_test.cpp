@@ -149,6 +149,10 @@ TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
       {{"sonar", dumpPath, "a", "b"}, "quillmoth-cli sonar: unexpected argument \"b\"\n" + sonar},
       {{"reabank", "--force", dumpPath, "x"},
        "quillmoth-cli reabank: unknown option \"--force\"\n" + reabank},
+      {{"reabank", "-bank.syx", "x"},
+       "quillmoth-cli reabank: unknown option \"-bank.syx\" (a path that starts with - goes after "
+       "--)\n" +
+           reabank},
       {{"names"}, "quillmoth-cli names: SYSEX is required\n" + names},
       {{"names", dumpPath, "--format", "xml"},
        "quillmoth-cli names: --format takes text, json or csv\n" + names},
@@ -173,6 +177,7 @@ TEST_F(Cli, NamesAnUnknownOrMissingCommandAndListsThemAll) {
       {{}, "quillmoth-cli: no command given\n"},
       {{"CUBASE", dumpPath, "x.txt"}, "quillmoth-cli: unknown command \"CUBASE\"\n"},
       {{"--bogus"}, "quillmoth-cli: unknown option \"--bogus\"\n"},
+      {{"--version", "extra"}, "quillmoth-cli: unknown command \"extra\"\n"},
   };
   const Outcome help = Run({"--help"});
   const std::string usage = help.out.substr(0, help.out.find("\n\n") + 1);
@@ -210,16 +215,14 @@ TEST_F(Cli, ListsNamesAsLabelAndName) {
   EXPECT_NE(outcome.out.find("\nH16 Patch 127   \n"), std::string::npos);
 }
 
+// Every writing command of the table (formats_test checks each entry against its writer).
 TEST_F(Cli, WritesEachFormatToAFileOrWithDashToStandardOutput) {
   const CPatchBank bank = LoadedBank();
-  const std::pair<const char*, std::string> cases[] = {
-      {"reabank", RenderWith(WriteReaBank, bank)},
-      {"midnam", RenderWith(WriteMidnam, bank)},
-      {"cubase", RenderScript(ScriptFormat::Cubase, bank, dumpPath)},
-      {"sonar", RenderScript(ScriptFormat::Sonar, bank, dumpPath)},
-  };
   const std::string file = folder.File("out");
-  for (const auto& [command, expected] : cases) {
+  for (const CFormat& format : Formats()) {
+    if (format.target != FormatTarget::File) continue;
+    const std::string command = format.command;
+    const std::string expected = RenderFormat(format, bank, {dumpPath});
     const Outcome toFile = Run({command, dumpPath, file});
     EXPECT_EQ(toFile.status, 0) << command;
     EXPECT_EQ(toFile.out + toFile.err, "") << command;
@@ -235,16 +238,80 @@ TEST_F(Cli, WritesEachFormatToAFileOrWithDashToStandardOutput) {
 
 TEST_F(Cli, ListsNamesInTheChosenFormat) {
   const CPatchBank bank = LoadedBank();
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"names", dumpPath, "--format", "text"}, RenderWith(WriteNameListText, bank)},
-      {{"names", "--format", "json", dumpPath}, RenderWith(WriteNameListJson, bank)},
-      {{"names", dumpPath, "--format", "csv"}, RenderWith(WriteNameListCsv, bank)},
-  };
-  for (const auto& [args, expected] : cases) {
+  EXPECT_EQ(Run({"names", dumpPath}).out, RenderWith(WriteNameListText, bank)) << "the default";
+  for (const CFormat& format : Formats()) {
+    if (format.target != FormatTarget::List) continue;
+    const std::vector<std::string> args = {format.command, dumpPath, "--format", format.name};
+    const std::string expected = RenderFormat(format, bank, {});
     const Outcome outcome = Run(args);
     EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out, expected) << testing::PrintToString(args);
+  }
+}
+
+TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
+  const CPatchBank bank = LoadedBank();
+  const CSynthModel microKorg(Synth::MicroKorg);
+  const std::string file = folder.File("mk");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"cubase", "--synth", "microkorg", dumpPath, file},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath, microKorg)},
+      {{"sonar", dumpPath, "--synth", "microkorg", file},
+       RenderScript(ScriptFormat::Sonar, bank, dumpPath, microKorg)},
+      {{"reabank", dumpPath, file, "--synth", "microkorg"},
+       RenderWith(WriteReaBank, bank, microKorg)},
+      {{"midnam", "--synth", "microkorg", dumpPath, file},
+       RenderWith(WriteMidnam, bank, microKorg)},
+      {{"cubase", "--synth", "ms2000", dumpPath, file},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath)},
+      {{"midnam", dumpPath, file, "--synth", "ms2000"}, RenderWith(WriteMidnam, bank)},
+  };
+  for (const auto& [args, expected] : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args) << outcome.err;
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(ReadFile(file), expected) << testing::PrintToString(args);
+  }
+  const std::pair<std::vector<std::string>, std::string> lists[] = {
+      {{"names", "--synth", "microkorg", dumpPath}, RenderWith(WriteNameListText, bank, microKorg)},
+      {{"names", dumpPath, "--format", "csv", "--synth", "microkorg"},
+       RenderWith(WriteNameListCsv, bank, microKorg)},
+      {{"cubase", dumpPath, "-", "--synth", "microkorg"},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath, microKorg)},
+  };
+  for (const auto& [args, expected] : lists) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args) << outcome.err;
+    EXPECT_EQ(outcome.out, expected) << testing::PrintToString(args);
+  }
+}
+
+TEST_F(Cli, RefusesAnUnknownSynthOrAMissingOneWithStatusTwo) {
+  const std::string file = folder.File("never");
+  const auto usage = [](const std::string& line, const char* command) {
+    return "Usage: quillmoth-cli " + line + "\nSee quillmoth-cli " + command + " --help.\n";
+  };
+  const std::string reabank =
+      usage("reabank SYSEX OUT                    write a REAPER bank/program file", "reabank");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"reabank", "--synth", "microKORG", dumpPath, file},
+       "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n" + reabank},
+      {{"reabank", "--synth=ms2000r", dumpPath, file},
+       "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n" + reabank},
+      {{"names", dumpPath, "--synth", ""},
+       "quillmoth-cli names: --synth takes ms2000 or microkorg\n" +
+           usage("names SYSEX [--format text|json|csv] list the 128 programs", "names")},
+      {{"cubase", dumpPath, file, "--synth"},
+       "quillmoth-cli cubase: --synth needs ms2000|microkorg\n" +
+           usage("cubase SYSEX SCRIPT                  write a Cubase patch-name script",
+                 "cubase")},
+  };
+  for (const auto& [args, err] : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.err, err);
+    EXPECT_FALSE(std::filesystem::exists(file));
   }
 }
 
@@ -268,9 +335,10 @@ TEST_F(Cli, AnswersHelpAndVersionOnStandardOutput) {
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* text : {"quillmoth-cli cubase SYSEX SCRIPT", "quillmoth-cli reabank SYSEX OUT",
-                           "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic",
-                           "Exit status: 0 on success"}) {
+  for (const char* text :
+       {"quillmoth-cli cubase SYSEX SCRIPT", "quillmoth-cli reabank SYSEX OUT",
+        "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic",
+        "Exit status: 0 on success", "--synth ms2000|microkorg", "A.11 to A.88 and b.11 to b.88"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(Run({"-h"}).out, help.out);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "generate/script_writers.h"
@@ -54,8 +55,10 @@ class ReceiveThroughJack : public testing::Test {
   }
 
   // The synth answers the three requests from dumps built here; `missing` it refuses instead.
-  // `cutAt` bytes, if given, end each answer early.
+  // `cutAt` bytes, if given, end each answer early. It answers the Device Inquiry as `member`
+  // of the family, if given, else not at all; `configure` sets it up further before it opens.
   void StartSynth(std::uint8_t missing = 0, std::size_t cutAt = 0,
+                  std::optional<std::uint8_t> member = std::nullopt,
                   const std::function<void(CSimulatedMs2000&)>& configure = {}) {
     std::map<std::uint8_t, SimBytes> answers = {{0x10, SynthDump(kFunctionCurrentProgram)},
                                                 {0x1C, SynthDump(kFunctionPrograms)},
@@ -66,6 +69,7 @@ class ReceiveThroughJack : public testing::Test {
     }
     synth_ = std::make_unique<CSimulatedMs2000>(kSynthChannel, answers);
     if (configure) configure(*synth_);
+    if (member) synth_->AnswerInquiryAs(*member);
     std::string error;
     ASSERT_TRUE(synth_->Open(error)) << error;
   }
@@ -133,6 +137,47 @@ TEST_F(ReceiveThroughJack, ThenWritesWhatTheFormatsCommandWritesFromTheDump) {
   EXPECT_EQ(ReadFile(folder_.File("then.cubase")), RenderScript(ScriptFormat::Cubase, bank, dump));
 }
 
+TEST_F(ReceiveThroughJack, SaysWhoTheSynthIsAndThenWritesItsLabels) {
+  const std::string dump = folder_.File("bank.syx");
+  const std::string bank = folder_.File("bank.reabank");
+  struct Case {
+    std::optional<std::uint8_t> member;
+    std::vector<std::string> synthOption;
+    std::string said;  // the first line on stderr
+    const char* firstProgram;
+  };
+  const std::string asked = std::string("asked for the program dump on MIDI channel 5 through \"") +
+                            kSimulatorIn + "\", listening on \"" + kSimulatorOut + "\"";
+  const Case cases[] = {
+      {kMemberMicroKorg, {}, "the synth identified itself as microKORG", "0 A.11 Patch 000\n"},
+      {kMemberMicroKorg,
+       {"--synth", "ms2000"},
+       "the synth identified itself as microKORG",
+       "0 A01 Patch 000\n"},
+      {kMemberMs2000R, {}, "the synth identified itself as MS2000R", "0 A01 Patch 000\n"},
+      {0x7F,
+       {},
+       "the synth identified itself as unknown device (manufacturer 42, family 58 00, member 7F "
+       "00, version 05 00 01 00)",
+       "0 A01 Patch 000\n"},
+      {std::nullopt, {"--synth", "microkorg"}, asked, "0 A.11 Patch 000\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    StartSynth(0, 0, c.member);
+    std::vector<std::string> args = Receive("programs", "5", dump);
+    args.insert(args.end(), c.synthOption.begin(), c.synthOption.end());
+    args.insert(args.end(), {"--then", "reabank", bank});
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), c.said);
+    EXPECT_NE(ReadFile(bank).find(std::string("\n") + c.firstProgram), std::string::npos);
+    const Outcome direct = Run({"reabank", dump, "-"});
+    EXPECT_EQ(ReadFile(bank) == direct.out, std::string(c.firstProgram) == "0 A01 Patch 000\n");
+    EXPECT_EQ(synth_->InquiriesAnswered(), c.member ? 1 : 0);
+  }
+}
+
 TEST_F(ReceiveThroughJack, ListsTheSynthsPorts) {
   StartSynth();
   const Outcome outcome = Run({"ports", "--api", "jack"});
@@ -187,7 +232,7 @@ TEST_F(ReceiveThroughJack, AnAnswerCutShortIsBroken) {
 }
 
 TEST_F(ReceiveThroughJack, AnExclusiveWithoutEndStopsTheReceive) {
-  StartSynth(0, 0, [](CSimulatedMs2000& synth) {
+  StartSynth(0, 0, std::nullopt, [](CSimulatedMs2000& synth) {
     synth.SetEndless();
     synth.SetFragmentPause(std::chrono::milliseconds(1));
   });
@@ -203,8 +248,9 @@ TEST_F(ReceiveThroughJack, AnExclusiveWithoutEndStopsTheReceive) {
 
 TEST_F(ReceiveThroughJack, SaysSoWhenTheServerStopsDuringTheReceive) {
   // At MIDI speed the answer takes 12 s: the server goes once the synth has heard the request.
-  StartSynth(
-      0, 0, [](CSimulatedMs2000& synth) { synth.SetFragmentPause(std::chrono::milliseconds(82)); });
+  StartSynth(0, 0, std::nullopt, [](CSimulatedMs2000& synth) {
+    synth.SetFragmentPause(std::chrono::milliseconds(82));
+  });
   const std::string out = folder_.File("lost.syx");
   Outcome outcome{};
   std::thread receive([&] { outcome = Run(Receive("programs", "5", out)); });
