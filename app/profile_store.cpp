@@ -8,6 +8,11 @@
 #include <system_error>
 #include <utility>
 
+#ifndef __WXMSW__
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 #include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -67,6 +72,16 @@ class CAssertCatcher {
   wxAssertHandler_t previous_;
 };
 
+#ifndef __WXMSW__
+// An empty HOME counts as unset, where wxGetHomeDir() would make it "/".
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return home;
+  const passwd* user = ::getpwuid(::getuid());
+  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : ToCoreText(wxGetHomeDir());
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
@@ -104,7 +119,7 @@ std::string DefaultProfilePath() {
   if (configHome != nullptr && configHome[0] == '/') {
     folder = configHome;
   } else {
-    folder = std::filesystem::path(ToCoreText(wxGetHomeDir())) / ".config";
+    folder = std::filesystem::path(HomeFolder()) / ".config";
   }
   return (folder / kProfileFileName).string();
 #endif

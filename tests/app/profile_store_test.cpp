@@ -2,6 +2,8 @@
 #include "app/profile_store.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -171,5 +173,17 @@ TEST(DefaultProfilePathTest, FollowsTheBaseDirectoryRules) {
   }
 }
 #endif
+
+TEST(DefaultProfilePathTest, AnEmptyHomeIsTheHomeOfThePasswordDatabase) {
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string expected = std::string(user->pw_dir) + "/.config/quillmoth.ini";
+  const CScopedEnv configHome("XDG_CONFIG_HOME", std::nullopt);
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>(""), std::optional<std::string>()}) {
+    const CScopedEnv home("HOME", value);
+    EXPECT_EQ(DefaultProfilePath(), expected) << (value ? "empty" : "unset");
+  }
+}
 
 }  // namespace
