@@ -14,7 +14,7 @@ const CCommand kCommands[] = {
     {"cubase", "SYSEX SCRIPT", "write a Cubase patch-name script", RunCubase},
     {"sonar", "SYSEX SCRIPT", "write a Sonar instrument definition", RunSonar},
     {"reabank", "SYSEX OUT", "write a REAPER bank/program file", RunReaBank},
-    {"midnam", "SYSEX OUT", "write a MIDI Name Document", RunMidnam},
+    {"midnam", "SYSEX OUT [--model NAME]", "write a MIDI Name Document", RunMidnam},
     {"names", "SYSEX [--format text|json|csv]", "list the 128 programs", RunNames},
 #ifdef QUILLMOTH_HAVE_MIDI
     {"ports", "[--api NAME]", "list the MIDI inputs and outputs", RunPorts},
@@ -30,7 +30,9 @@ constexpr char kHelpText[] =
     "\n"
     "reabank: for REAPER's ReaControlMIDI (bank/program file); the MS2000 needs no bank\n"
     "select, so turn it off where REAPER offers that. midnam: for Ardour (patchfiles folder),\n"
-    "Pro Tools (MIDI Patch Names folder) and other hosts that read MIDI Name Documents.\n"
+    "Qtractor (View > Instruments > Import), Pro Tools (MIDI Patch Names folder) and other\n"
+    "hosts that read MIDI Name Documents; --model NAME (default MS2000) names the device, so\n"
+    "that Ardour can load the files of two dumps side by side.\n"
     "names: LABEL NAME lines (text, the default), a JSON array or CSV with a header row.\n"
     "The text list also serves Logic users: paste it into the multi-instrument window.\n"
     "\n"

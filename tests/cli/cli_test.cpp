@@ -134,6 +134,8 @@ TEST_F(Cli, RejectsWrongUsageWithStatusTwo) {
                                                        {"names", dumpPath, dumpPath},
                                                        {"reabank", dumpPath},
                                                        {"midnam", dumpPath, "a", "b"},
+                                                       {"midnam", dumpPath, "a", "--model"},
+                                                       {"midnam", "--model", "x", dumpPath},
                                                        {"CUBASE", dumpPath, "x.txt"},
                                                        {"--bogus"}};
   for (const auto& args : cases) {
@@ -155,7 +157,7 @@ TEST_F(Cli, WritesEachFormatToAFileOrWithDashToStandardOutput) {
   const CPatchBank bank = LoadedBank();
   const std::pair<const char*, std::string> cases[] = {
       {"reabank", RenderWith(WriteReaBank, bank)},
-      {"midnam", RenderWith(WriteMidnam, bank)},
+      {"midnam", RenderMidnam(bank, "MS2000")},
       {"cubase", RenderScript(ScriptFormat::Cubase, bank, dumpPath)},
       {"sonar", RenderScript(ScriptFormat::Sonar, bank, dumpPath)},
   };
@@ -172,6 +174,29 @@ TEST_F(Cli, WritesEachFormatToAFileOrWithDashToStandardOutput) {
     EXPECT_EQ(toStdout.out, expected) << command;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("-")));
+}
+
+TEST_F(Cli, NamesTheMidnamModelGivenAnywhereOnTheLine) {
+  const CPatchBank bank = LoadedBank();
+  const std::string file = folder.File("two.midnam");
+  const std::vector<std::vector<std::string>> cases = {
+      {"midnam", dumpPath, file, "--model", "MS2000 Live"},
+      {"midnam", "--model", "MS2000 Live", dumpPath, file},
+      {"midnam", dumpPath, "--model", "MS2000 Live", file}};
+  for (const auto& args : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(ReadFile(file), RenderMidnam(bank, "MS2000 Live")) << testing::PrintToString(args);
+  }
+  for (const std::string model : {"", " MS2000", "MS\t2000"}) {
+    const Outcome outcome = Run({"midnam", dumpPath, folder.File("bad.midnam"), "--model", model});
+    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(model);
+    EXPECT_EQ(outcome.err,
+              "quillmoth-cli midnam: --model takes a name without control characters or spaces "
+              "at either end\n");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("bad.midnam")));
 }
 
 TEST_F(Cli, ListsNamesInTheChosenFormat) {

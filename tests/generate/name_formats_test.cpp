@@ -27,9 +27,13 @@ std::vector<ReadProgram> ReadReaBankPrograms(const std::string& text) {
   return ReadReaBank(text, nullptr);
 }
 
+void WriteDefaultMidnam(std::ostream& out, const CPatchBank& bank) {
+  WriteMidnam(out, bank, kDefaultMidnamModel);
+}
+
 const Format kFormats[] = {
     {"reabank", WriteReaBank, ReadReaBankPrograms, false},
-    {"midnam", WriteMidnam, ReadMidnam, false},
+    {"midnam", WriteDefaultMidnam, ReadMidnam, false},
     {"json", WriteNameListJson, ReadJsonList, true},
     {"csv", WriteNameListCsv, ReadCsvList, true},
 };
