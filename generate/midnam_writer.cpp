@@ -76,8 +76,9 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, std::string_view mod
     out << "        <AvailableChannel Channel=\"" << channel << "\" Available=\"true\"/>\n";
   }
   out << "      </AvailableForChannels>\n"
-         // No Name: Qtractor shows a bank's name in place of an empty patch name.
-         "      <PatchBank>\n"
+         // An empty Name: Qtractor shows a bank's name in place of an empty patch name, and
+         // Ardour 7 crashes on a bank without the attribute.
+         "      <PatchBank Name=\"\">\n"
          "        <PatchNameList>\n";
   for (int index = 0; index < kPatchCount; ++index) {
     out << "          <Patch Number=\"" << PatchLabel(index) << "\" Name=\""

@@ -201,10 +201,12 @@ TEST(MidnamFile, IsOneBankOfAllProgramsByProgramChangeForAllChannels) {
   }
 
   // Qtractor keeps only the last of several banks that carry no bank select, so there is one;
-  // unnamed, since Qtractor shows a bank's name in place of an empty patch name.
+  // its Name is empty, since Qtractor shows it in place of an empty patch name, and there, since
+  // Ardour 7 crashes on a bank without one.
   const auto patchBanks = Children(nameSet, "PatchBank");
   ASSERT_EQ(patchBanks.size(), 1u);
-  EXPECT_FALSE(xmlHasProp(patchBanks[0], reinterpret_cast<const xmlChar*>("Name")));
+  EXPECT_TRUE(xmlHasProp(patchBanks[0], reinterpret_cast<const xmlChar*>("Name")));
+  EXPECT_EQ(Property(patchBanks[0], "Name"), "");
   const auto patches = Children(Only(patchBanks[0], "PatchNameList"), "Patch");
   ASSERT_EQ(patches.size(), 128u);
   for (std::size_t index = 0; index < 128; ++index) {
