@@ -17,9 +17,11 @@
 #include "app/about_dlg.h"
 
 #ifdef __WXGTK__
-#include <wx/generic/msgdlgg.h>
-using CAppMessageDialog = wxGenericMessageDialog;
+#include "app/message_box.h"
+using CAppMessageDialog = CMessageBox;
+inline wxString GivenText(CMessageBox* box) { return box->GetText(); }
 #else
+inline wxString GivenText(wxMessageDialog* box) { return box->GetMessage(); }
 using CAppMessageDialog = wxMessageDialog;
 #endif
 
@@ -31,7 +33,7 @@ class CExpectMessageBox : public wxExpectModalBase<CAppMessageDialog, CExpectMes
 
  protected:
   int OnInvoked(CAppMessageDialog* box) const override {
-    EXPECT_EQ(box->GetMessage().utf8_string(), text_);
+    EXPECT_EQ(GivenText(box).utf8_string(), text_);
     EXPECT_EQ(box->GetCaption().utf8_string(), caption_);
     EXPECT_EQ(box->GetMessageDialogStyle() & wxICON_MASK, icon_);
     EXPECT_EQ(box->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO), wxOK);
