@@ -46,11 +46,18 @@ class CExpectMessageBox : public wxExpectModalBase<CAppMessageDialog, CExpectMes
   std::string caption_;
 };
 
-// A file dialog of this kind and filter, answered with `path` (OK) or cancelled (empty path).
+// A file dialog of this kind and filter, started in `startFolder` with `startFile` offered,
+// answered with `path` in filter `filterIndex` (OK), or cancelled (empty path).
 class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDialog> {
  public:
-  CExpectFileDialog(long style, std::string wildcard, std::string path)
-      : style_(style), wildcard_(std::move(wildcard)), path_(std::move(path)) {}
+  CExpectFileDialog(long style, std::string wildcard, std::string path,
+                    std::string startFolder = "", std::string startFile = "", int filterIndex = 0)
+      : style_(style),
+        wildcard_(std::move(wildcard)),
+        path_(std::move(path)),
+        startFolder_(std::move(startFolder)),
+        startFile_(std::move(startFile)),
+        filterIndex_(filterIndex) {}
 
  protected:
   int OnInvoked(wxFileDialog* chooser) const override {
@@ -59,7 +66,12 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
               style_);
     EXPECT_EQ(chooser->GetWildcard().utf8_string(), wildcard_);
     EXPECT_EQ(chooser->GetFilterIndex(), 0);
-    EXPECT_TRUE(chooser->GetPath().empty());
+    if (startFolder_.empty()) {
+      EXPECT_TRUE(chooser->GetPath().empty()) << chooser->GetPath();
+    } else {
+      EXPECT_EQ(chooser->GetDirectory().utf8_string(), startFolder_);
+      EXPECT_EQ(chooser->GetFilename().utf8_string(), startFile_);
+    }
     if (path_.empty()) return wxID_CANCEL;
     const wxString path = wxString::FromUTF8(path_);
     chooser->SetPath(path);
@@ -68,6 +80,9 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
       wxTheApp->Yield(true);
       wxMilliSleep(5);
     }
+    // After the path, which makes GTK's chooser pick the filter of its extension.
+    chooser->SetFilterIndex(filterIndex_);
+    EXPECT_EQ(chooser->GetFilterIndex(), filterIndex_);
     return wxID_OK;
   }
 
@@ -75,6 +90,9 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
   long style_;
   std::string wildcard_;
   std::string path_;
+  std::string startFolder_;
+  std::string startFile_;
+  int filterIndex_;
 };
 
 // The About box centred over its parent, closed with OK.
