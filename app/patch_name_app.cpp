@@ -55,14 +55,23 @@ bool CPatchNameApp::InitInstance() {
   SetTopWindow(&dialog);
   dialog.ShowModal();
   SetTopWindow(nullptr);
+  // The help explains the dialog, so it closes with it.
+  help_.reset();
   return false;
+}
+
+void CPatchNameApp::SetHelpBook(std::string book) {
+  helpBook_ = std::move(book);
+  help_.reset();
 }
 
 void CPatchNameApp::OnHelp(wxCommandEvent& event) {
   auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
   wxWindow* dialog = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
   const int context = kHelpContextBase + (dialog != nullptr ? dialog->GetId() : kMainTemplate);
-  if (!ShowHelpTopic(helpBook_, context, dialog)) {
+  if (!help_ || help_->Book() != helpBook_) help_ = std::make_unique<CHelpBook>(helpBook_);
+  if (!help_->ShowTopic(context, dialog)) {
+    help_.reset();
     ShowMessageBox(dialog, kHelpFailed, wxICON_WARNING);
   }
 }

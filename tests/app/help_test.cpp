@@ -1,8 +1,21 @@
-// F1 in either dialog: the help book at that dialog's topic, or the message when it cannot open.
+// F1 in either dialog: the help book at that dialog's topic, beside it and usable with it, or
+// the message when it cannot open.
 #include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
 #include <wx/testing.h>
+#include <wx/treectrl.h>
 
 #include <string>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#include <unistd.h>
+
+#include <cstdio>
+#endif
 
 #include "app/about_dlg.h"
 #include "app/patch_name_app.h"
@@ -22,20 +35,122 @@ void PressF1(wxDialog& dialog) {
 
 CPatchNameApp& App() { return *static_cast<CPatchNameApp*>(wxTheApp); }
 
+wxHtmlHelpWindow& HelpOf(wxFrame* window) {
+  auto* frame = wxDynamicCast(window, wxHtmlHelpFrame);
+  EXPECT_NE(frame, nullptr);
+  return *frame->GetHelpWindow();
+}
+
+// The page shown, and the contents entry selected, in the open help window.
+void ExpectTopic(const std::string& page, const std::string& entry) {
+  wxFrame* window = App().HelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsShown());
+  EXPECT_EQ(window->GetTitle(), "Quillmoth Help");
+  wxHtmlHelpWindow& help = HelpOf(window);
+  const wxString opened = help.GetHtmlWindow()->GetOpenedPage();
+  EXPECT_TRUE(opened.EndsWith(wxString::FromUTF8(page))) << opened;
+  wxTreeCtrl& tree = *help.GetTreeCtrl();
+  ASSERT_TRUE(tree.GetSelection().IsOk());
+  EXPECT_EQ(tree.GetItemText(tree.GetSelection()).utf8_string(), entry);
+}
+
+// Lets the new window be laid out, as the event loop would before anyone looks at it.
+void Settle() {
+  for (int round = 0; round < 20; ++round) wxTheApp->Yield(true);
+}
+
 class HelpTest : public testing::Test {
  protected:
+  HelpTest() { App().SetHelpBook(QUILLMOTH_HELP_BOOK); }
   ~HelpTest() override { App().SetHelpBook(QUILLMOTH_HELP_BOOK); }
 
   CTempFolder folder_;
   CProfileStore profile_{folder_.File("quillmoth.ini")};
 };
 
-TEST_F(HelpTest, F1OpensTheTopicOfTheDialogThatHasTheFocus) {
-  App().SetHelpBook(QUILLMOTH_HELP_BOOK);
+TEST_F(HelpTest, F1OpensTheTopicOfTheDialogThatHasTheFocusInOneWindow) {
   CPatchNameDlg dialog(profile_);
-  wxTEST_DIALOG(PressF1(dialog), CExpectHelpPage("main-dialog.html"));
+  PressF1(dialog);
+  ExpectTopic("main-dialog.html", "Quillmoth for Cubase/Sonar");
+  wxFrame* window = App().HelpWindow();
+
   CAboutDlg about(&dialog);
-  wxTEST_DIALOG(PressF1(about), CExpectHelpPage("about-box.html"));
+  PressF1(about);
+  ExpectTopic("about-box.html", "About Quillmoth");
+  EXPECT_EQ(App().HelpWindow(), window) << "the same window shows the new topic";
+}
+
+TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogOnTheScreenWithEveryTitleInFull) {
+  CPatchNameDlg dialog(profile_);
+  PressF1(dialog);
+  wxFrame* window = App().HelpWindow();
+  ASSERT_NE(window, nullptr);
+  Settle();
+  const wxRect screen = wxDisplay(&dialog).GetClientArea();
+  EXPECT_TRUE(screen.Contains(window->GetScreenRect())) << window->GetScreenRect().x;
+  EXPECT_TRUE(screen.Contains(dialog.GetScreenRect()));
+  EXPECT_FALSE(window->GetScreenRect().Intersects(dialog.GetScreenRect()));
+
+  wxTreeCtrl& tree = *HelpOf(window).GetTreeCtrl();
+  int entries = 0;
+  for (wxTreeItemId item = tree.GetFirstVisibleItem(); item.IsOk();
+       item = tree.GetNextVisible(item)) {
+    wxRect text;
+    ASSERT_TRUE(tree.GetBoundingRect(item, text, true)) << tree.GetItemText(item);
+    EXPECT_LE(text.GetRight(), tree.GetClientSize().GetWidth()) << tree.GetItemText(item);
+    ++entries;
+  }
+  EXPECT_EQ(entries, 6) << "the book and its five pages, all open";
+}
+
+#ifdef __WXGTK__
+// A modal dialog takes GTK's input for its whole window group; the help needs a group of its own
+// to be usable while the dialog is.
+TEST_F(HelpTest, TheHelpWindowKeepsItsOwnInputBesideAModalDialog) {
+  CPatchNameDlg dialog(profile_);
+  PressF1(dialog);
+  ASSERT_NE(App().HelpWindow(), nullptr);
+  GtkWindowGroup* help = gtk_window_get_group(GTK_WINDOW(App().HelpWindow()->GetHandle()));
+  GtkWindowGroup* main = gtk_window_get_group(GTK_WINDOW(dialog.GetHandle()));
+  EXPECT_NE(help, main);
+}
+
+// GTK reports its complaints on stderr; opening the help must give it none.
+TEST_F(HelpTest, OpeningTheHelpPrintsNothing) {
+  const std::string captured = folder_.File("stderr.txt");
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  FILE* file = std::fopen(captured.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  dup2(fileno(file), STDERR_FILENO);
+  {
+    CPatchNameDlg dialog(profile_);
+    PressF1(dialog);
+    Settle();
+    App().SetHelpBook(QUILLMOTH_HELP_BOOK);  // closes the window
+    Settle();
+  }
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::fclose(file);
+  EXPECT_EQ(ReadFile(captured), "");
+}
+#endif
+
+TEST_F(HelpTest, EscapeClosesTheHelpWindowAndTheNextF1OpensItAgain) {
+  CPatchNameDlg dialog(profile_);
+  PressF1(dialog);
+  ASSERT_NE(App().HelpWindow(), nullptr);
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  escape.SetEventObject(App().HelpWindow());
+  App().HelpWindow()->ProcessWindowEvent(escape);
+  Settle();
+  EXPECT_EQ(App().HelpWindow(), nullptr);
+  PressF1(dialog);
+  ExpectTopic("main-dialog.html", "Quillmoth for Cubase/Sonar");
 }
 
 TEST_F(HelpTest, WithoutABookF1ShowsThatHelpFailed) {
@@ -45,6 +160,7 @@ TEST_F(HelpTest, WithoutABookF1ShowsThatHelpFailed) {
     App().SetHelpBook(book);
     CPatchNameDlg dialog(profile_);
     wxTEST_DIALOG(PressF1(dialog), CExpectMessageBox("Failed to launch help.", wxICON_WARNING));
+    EXPECT_EQ(App().HelpWindow(), nullptr);
   }
 }
 

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filedlg.h>
-#include <wx/html/helpdlg.h>
-#include <wx/html/helpwnd.h>
-#include <wx/html/htmlwin.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/utils.h>
@@ -108,20 +105,4 @@ class CExpectAboutBox : public wxExpectModalBase<CAboutDlg, CExpectAboutBox> {
     EXPECT_LE(std::abs(offset.y), 1);
     return wxID_OK;
   }
-};
-
-// The help book open at the page named `page`.
-class CExpectHelpPage : public wxExpectModalBase<wxHtmlHelpDialog, CExpectHelpPage> {
- public:
-  explicit CExpectHelpPage(std::string page) : page_(std::move(page)) {}
-
- protected:
-  int OnInvoked(wxHtmlHelpDialog* help) const override {
-    const wxString opened = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
-    EXPECT_TRUE(opened.EndsWith(wxString::FromUTF8(page_))) << opened;
-    return wxID_OK;
-  }
-
- private:
-  std::string page_;
 };
