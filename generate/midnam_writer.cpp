@@ -6,11 +6,12 @@
 
 #include "generate/name_text.h"
 #include "generate/patch_label.h"
+#include "patchbank/ms2000_wire.h"
 
 namespace {
 
 constexpr int kChannelCount = 16;
-constexpr int kPatchCount = 128;
+constexpr int kPatchCount = static_cast<int>(ms2000::kPatchCount);
 // Qtractor names the instrument "Manufacturer Model NameSet", so this reads "Korg MS2000 Programs".
 constexpr char kNameSet[] = "Programs";
 

@@ -1,0 +1,244 @@
+// The command line on CLI11: subcommands from the table of formats, our own texts for the help
+// overview and for naming a usage error.
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+
+#include "cli/usage.h"
+#include "generate/formats.h"
+#include "quillmoth_version.h"
+
+namespace {
+
+constexpr const char* kProgram = kProgramName;
+const char* const kKinds[] = {"programs", "current", "all"};
+
+// A value check whose text completes "--option ..." in the usage error.
+CLI::Validator OneOf(const std::vector<std::string>& allowed) {
+  return CLI::Validator(
+      [allowed](const std::string& value) {
+        return std::find(allowed.begin(), allowed.end(), value) != allowed.end()
+                   ? std::string()
+                   : "takes " + SpokenList(allowed);
+      },
+      "");
+}
+
+CLI::Validator ChannelNumber() {
+  return CLI::Validator(
+      [](const std::string& value) {
+        const bool digits = !value.empty() && value.size() <= 2 &&
+                            value.find_first_not_of("0123456789") == std::string::npos;
+        const int channel = digits ? std::stoi(value) : 0;
+        return channel >= 1 && channel <= 16 ? std::string() : std::string("takes 1 to 16");
+      },
+      "");
+}
+
+void CheckMidiSystem(const std::string& api, const std::vector<std::string>& known) {
+  if (api.empty() || known.empty() || std::find(known.begin(), known.end(), api) != known.end()) {
+    return;
+  }
+  throw CLI::ValidationError("unknown MIDI system \"" + api + "\": this build knows " +
+                             Joined(known, ", "));
+}
+
+// What a usage error says before the usage lines; `command` is null when none was recognised.
+std::string Problem(const CLI::Error& error, const CLI::App& app, const CLI::App* command) {
+  const bool extra = dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr;
+  if (!command) {
+    const auto rest = app.remaining();
+    if (!extra || rest.empty()) return "no command given";
+    const std::string& word = rest.front();
+    return (word.rfind('-', 0) == 0 ? "unknown option \"" : "unknown command \"") + word + "\"";
+  }
+  // An unknown option is named first: it also leaves a required argument missing.
+  const auto rest = command->remaining();
+  for (const std::string& word : rest) {
+    if (word.size() < 2 || word[0] != '-') continue;
+    // Our options are all long ones: a word like -bank.syx is more likely a path.
+    return "unknown option \"" + word + "\"" +
+           (word[1] == '-' ? "" : " (a path that starts with - goes after --)");
+  }
+  std::string text = error.what();
+  if (extra && !rest.empty()) return "unexpected argument \"" + rest.front() + "\"";
+  const std::string name = text.substr(0, text.find(": "));
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+    if (const CLI::Option* option = command->get_option_no_throw(name)) {
+      return name + " needs " + option->get_type_name();
+    }
+  }
+  // CLI11 names a refused value "--kind: takes ..."; read as one phrase.
+  if (text.rfind("--", 0) == 0 && name.find(' ') == std::string::npos && name != text) {
+    text.erase(name.size(), 1);
+  }
+  return text;
+}
+
+// Help as the usage lines show it: an option's value by its name alone.
+class CHelpFormatter final : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* option) const override {
+    const std::string type = option->get_type_name();
+    const bool named = option->nonpositional() && option->get_items_expected_max() > 0;
+    return named && !type.empty() ? " " + type : "";
+  }
+};
+
+// The text goes to standard output whole, or the status says it did not.
+int Print(const std::string& text) {
+  std::cout << text;
+  std::cout.flush();
+  return std::cout ? kSuccess : kFailure;
+}
+
+// The values of receive that are checked or split before they reach the command line.
+struct CReceiveValues {
+  std::string channel;
+  std::vector<std::string> then;
+};
+
+CLI::Validator MidnamModel() {
+  return CLI::Validator(
+      [](const std::string& value) {
+        return IsMidnamModel(value)
+                   ? std::string()
+                   : std::string("takes a name without control characters or spaces at either end");
+      },
+      "");
+}
+
+void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine& line) {
+  command.add_option("SYSEX", line.sysexPath, "the dump to read")->required();
+  command.add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
+      ->required();
+  if (std::string(format.name) == "midnam") {
+    command
+        .add_option("--model", line.midnamModel, "the model the document names (default MS2000)")
+        ->type_name("NAME")
+        ->check(MidnamModel());
+  }
+}
+
+void DefineNames(CLI::App& names, CCommandLine& line) {
+  names.add_option("SYSEX", line.sysexPath, "the dump to read")->required();
+  const auto lists = FormatNames(FormatTarget::List);
+  names.add_option("--format", line.listFormat, "the list's form: " + SpokenList(lists))
+      ->type_name(Joined(lists, "|"))
+      ->check(OneOf(lists));
+}
+
+void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {
+  ports.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
+  ports.callback([&line, &setup] {
+    CheckMidiSystem(line.api, setup.midiSystems);
+    line.command = "ports";
+  });
+}
+
+void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLine& line,
+                   CReceiveValues& values) {
+  receive.add_option("OUT.syx", line.outPath, "where the dump is saved, - for standard output")
+      ->required();
+  receive
+      .add_option("--in", line.input,
+                  "where the synth's MIDI OUT arrives: a number or a part of a name from ports")
+      ->type_name("PORT");
+  receive.add_option("--out", line.output, "towards the synth's MIDI IN, chosen the same way")
+      ->type_name("PORT");
+  receive.add_option("--channel", values.channel, "the synth's global MIDI channel (default 1)")
+      ->type_name("1-16")
+      ->check(ChannelNumber());
+  const std::vector<std::string> kinds(std::begin(kKinds), std::end(kKinds));
+  receive
+      .add_option("--kind", line.kind,
+                  "the 128 programs (default), the current one being edited, or all with the "
+                  "global settings")
+      ->type_name(Joined(kinds, "|"))
+      ->check(OneOf(kinds));
+  const auto formats = FormatNames(FormatTarget::File);
+  CLI::Validator thenFormat = OneOf(formats);
+  thenFormat.application_index(0);
+  receive
+      .add_option("--then", values.then,
+                  "then write SCRIPT from OUT.syx as FORMAT does: " + SpokenList(formats))
+      ->type_name("FORMAT SCRIPT")
+      ->expected(2)
+      ->check(thenFormat);
+  receive.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
+  receive.callback([&line, &setup, &values] {
+    CheckMidiSystem(line.api, setup.midiSystems);
+    if (!values.channel.empty()) line.channel = std::stoi(values.channel);
+    if (values.then.size() == 2) {
+      if (line.outPath == "-")
+        throw CLI::ValidationError("--then reads OUT.syx, so it cannot be -");
+      line.thenFormat = values.then[0];
+      line.thenPath = values.then[1];
+    }
+    line.command = "receive";
+  });
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSetup& setup,
+                                    CCommandLine& line) {
+  CLI::App app("Korg MS2000 patch names for sequencers", kProgram);
+  app.set_help_flag("-h,--help", "print this help and exit");
+  // A flag, not CLI11's version flag: that one answers by throwing, and a program's first
+  // exception costs more than the rest of a --version run.
+  bool version = false;
+  app.add_flag("--version", version, "print the version and exit");
+  app.require_subcommand(0, 1);
+  const auto formatter = std::make_shared<CHelpFormatter>();
+  formatter->column_width(26);
+  app.formatter(formatter);
+
+  // Only the command the first word names is defined: building every command's parser would be
+  // most of a run's start-up. Any other first word is left over, and named as not a command.
+  const auto addCommand = [&](const std::string& name, const std::string& summary) {
+    if (args.empty() || args.front() != name) return static_cast<CLI::App*>(nullptr);
+    CLI::App* command = app.add_subcommand(name, summary);
+    command->callback([&line, name] { line.command = name; });
+    return command;
+  };
+  for (const CFormat& format : Formats()) {
+    if (format.target != FormatTarget::File) continue;
+    if (CLI::App* command = addCommand(format.command, std::string("write ") + format.writes)) {
+      DefineWritingCommand(*command, format, line);
+    }
+  }
+  if (CLI::App* names = addCommand("names", "list the 128 programs on standard output")) {
+    DefineNames(*names, line);
+  }
+  CReceiveValues receiveValues;
+  if (setup.withMidi) {
+    if (CLI::App* ports = addCommand("ports", "list the MIDI inputs and outputs")) {
+      DefinePorts(*ports, setup, line);
+    }
+    if (CLI::App* receive =
+            addCommand("receive", "ask the synth for a dump over MIDI and save it")) {
+      DefineReceive(*receive, setup, line, receiveValues);
+    }
+  }
+
+  try {
+    app.parse(Arguments(args.rbegin(), args.rend()));
+    if (version) return Print(std::string(kProgram) + " " + kQuillmothVersion + "\n");
+    if (line.command.empty()) throw CLI::RequiredError("a command");
+  } catch (const CLI::CallForHelp&) {
+    const auto chosen = app.get_subcommands();
+    return Print(chosen.empty() ? OverviewHelp(setup.withMidi) : app.help());
+  } catch (const CLI::ParseError& error) {
+    const auto chosen = app.get_subcommands();
+    const std::string command = chosen.empty() ? "" : chosen.front()->get_name();
+    std::cerr << kProgram << (command.empty() ? "" : " " + command) << ": "
+              << Problem(error, app, chosen.empty() ? nullptr : chosen.front()) << '\n'
+              << UsageText(setup.withMidi, command) << "See " << kProgram
+              << (command.empty() ? "" : " " + command) << " --help.\n";
+    return kUsage;
+  }
+  return std::nullopt;
+}
