@@ -8,6 +8,9 @@
 #include <wx/testing.h>
 #include <wx/treectrl.h>
 
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <string>
 
 #ifdef __WXGTK__
@@ -101,7 +104,7 @@ TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogOnTheScreenWithEveryTitleInFu
     EXPECT_LE(text.GetRight(), tree.GetClientSize().GetWidth()) << tree.GetItemText(item);
     ++entries;
   }
-  EXPECT_EQ(entries, 6) << "the book and its five pages, all open";
+  EXPECT_EQ(entries, 7) << "the book and its six pages, all open";
 }
 
 #ifdef __WXGTK__
@@ -151,6 +154,33 @@ TEST_F(HelpTest, EscapeClosesTheHelpWindowAndTheNextF1OpensItAgain) {
   EXPECT_EQ(App().HelpWindow(), nullptr);
   PressF1(dialog);
   ExpectTopic("main-dialog.html", "Quillmoth for Cubase/Sonar");
+}
+
+// Every page the project lists is there, is in the contents, and links only to pages of the book.
+TEST(HelpBook, EveryPageIsListedInTheContentsAndEveryLinkLeadsToAPage) {
+  const std::string folder = std::filesystem::path(QUILLMOTH_HELP_BOOK).parent_path().string();
+  const std::string project = ReadFile(QUILLMOTH_HELP_BOOK);
+  const std::string contents = ReadFile(folder + "/contents.hhc");
+  const std::string files = project.substr(project.find("[FILES]"));
+  const std::regex page(R"(([a-z-]+\.html))");
+  const std::regex link(R"(href="([^"#]+))");
+  std::set<std::string> pages;
+  for (auto it = std::sregex_iterator(files.begin(), files.end(), page);
+       it != std::sregex_iterator(); ++it) {
+    pages.insert((*it)[1]);
+  }
+  EXPECT_GE(pages.size(), 6u);
+  for (const std::string& name : pages) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(contents.find("value=\"" + name + "\""), std::string::npos) << "not in the contents";
+    const std::string text = ReadFile(folder + "/" + name);
+    ASSERT_FALSE(text.empty());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), link);
+         it != std::sregex_iterator(); ++it) {
+      const std::string target = (*it)[1];
+      EXPECT_TRUE(target == "style.css" || pages.count(target) == 1) << target;
+    }
+  }
 }
 
 TEST_F(HelpTest, WithoutABookF1ShowsThatHelpFailed) {

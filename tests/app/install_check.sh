@@ -46,7 +46,8 @@ for size in 16 24 32 48 64 128 256; do
 done
 [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 
-for page in quillmoth.hhp contents.hhc index.hhk main-dialog.html about-box.html; do
+for page in quillmoth.hhp contents.hhc index.hhk main-dialog.html about-box.html \
+  getting-a-dump.html cubase.html sonar.html other-hosts.html; do
   [ -f "$share/quillmoth/help/$page" ] || fail "help page $page missing"
 done
 
