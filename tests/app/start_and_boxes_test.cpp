@@ -108,7 +108,7 @@ TEST(MessageBoxText, WrapsAtSpacesKeepsLineBreaksAndCutsWordsLongerThanALine) {
 // same once the line breaks are spaces again.
 class CExpectWrappedBox : public wxExpectModalBase<CAppMessageDialog, CExpectWrappedBox> {
  public:
-  explicit CExpectWrappedBox(wxString text) : text_(std::move(text)) {}
+  explicit CExpectWrappedBox(const wxString& text) : text_(text) {}
 
  protected:
   int OnInvoked(CAppMessageDialog* box) const override {
