@@ -1,7 +1,15 @@
 # What `cmake --install` puts in place for the desktop: the program and its man page, its entry,
-# file type, icons, AppStream metainfo and the help book; then the desktop's caches.
+# file type, icons, AppStream metainfo and the help book; then the desktop's caches. On Windows
+# only the program and the help book in the help folder beside it, where it looks first; the
+# installer registers the file type there (cmake/quillmoth_packaging.cmake).
 install(TARGETS quillmoth RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+list(TRANSFORM help_pages PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+if(WIN32)
+  install(FILES ${help_pages} DESTINATION help)
+  return()
+endif()
 install(FILES quillmoth.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${help_pages} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillmoth/help)
 
 install(FILES desktop/org.quillmoth.Quillmoth.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -16,9 +24,6 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 install(FILES resources/quillmoth.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME org.quillmoth.Quillmoth.svg)
-
-list(TRANSFORM help_pages PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-install(FILES ${help_pages} DESTINATION ${CMAKE_INSTALL_DATADIR}/quillmoth/help)
 
 # The MIME, desktop and icon caches of the prefix, so that file managers offer Quillmoth for .syx
 # files at once. Not under DESTDIR: a package is staged there, and its installation on the

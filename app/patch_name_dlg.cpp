@@ -117,6 +117,7 @@ void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
   if (chooser.ShowModal() == wxID_OK) {
     scriptField_->SetValue(WithFilterExtension(chooser.GetPath(), chooser.GetFilterIndex()));
   }
+  focus_.Restore();
 }
 
 void CPatchNameDlg::OnBrowseSysEx(wxCommandEvent&) {
@@ -124,6 +125,7 @@ void CPatchNameDlg::OnBrowseSysEx(wxCommandEvent&) {
   wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, wxString(), kSysExWildcard,
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() == wxID_OK) sysexField_->SetValue(chooser.GetPath());
+  focus_.Restore();
 }
 
 void CPatchNameDlg::OnExit(wxCommandEvent&) { EndModal(wxID_OK); }
@@ -151,10 +153,12 @@ void CPatchNameDlg::OnCharHook(wxKeyEvent& event) {
 void CPatchNameDlg::ShowAboutBox() {
   CAboutDlg about(this);
   about.ShowModal();
+  focus_.Restore();
 }
 
 void CPatchNameDlg::Generate(ScriptFormat format) {
   CDialogHost host(*this, profile_);
   GeneratePatchNameScript(ToCoreText(sysexField_->GetValue()), ToCoreText(scriptField_->GetValue()),
                           format, host);
+  focus_.Restore();
 }

@@ -16,6 +16,8 @@
 #include <wx/utils.h>
 
 #include "app/path_text.h"
+#include "app/utf8_text.h"
+#include "app/windows_profile_text.h"
 #include "generate/safe_writer.h"
 #include "patchbank/native_path.h"
 
@@ -75,8 +77,13 @@ std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
   }
   // A strict UTF-8 check first: wxConvUTF8 would otherwise fall back to reading the text as
   // Latin-1 through wxConvAuto, after which every save fails.
+  if (!IsWellFormedUtf8(text)) return Configured(EmptyProfile());
+#ifdef __WXMSW__
+  // Kept as the Windows profile functions keep it: single backslashes in every path.
+  const std::string wxText = WxProfileFromWindows(text);
+  text = wxText;
+#endif
   const wxString decoded(text.data(), wxConvUTF8, text.size());
-  if (decoded.empty() && !text.empty()) return Configured(EmptyProfile());
   // The parser reports syntax it does not like through wxLog, which would be a message box.
   wxLogNull quiet;
   // Turning the text back into bytes for the stream asserts too, on code points past U+10FFFF.
@@ -115,11 +122,17 @@ std::string CProfileStore::GetProfileString(const std::string& section, const st
 
 bool CProfileStore::WriteProfileString(const std::string& section, const std::string& key,
                                        const std::string& value) {
+#ifdef __WXMSW__
+  if (!FitsOnAProfileLine(value)) return false;
+#endif
   if (!config_->Write(EntryPath(section, key), FromCoreText(value))) return false;
   wxMemoryOutputStream printed;
   if (!config_->Save(printed, wxConvUTF8)) return false;
   const wxStreamBuffer& buffer = *printed.GetOutputStreamBuffer();
-  const std::string content(static_cast<const char*>(buffer.GetBufferStart()), printed.GetLength());
+  std::string content(static_cast<const char*>(buffer.GetBufferStart()), printed.GetLength());
+#ifdef __WXMSW__
+  content = WindowsProfileFromWx(content);
+#endif
   std::error_code error;
   std::filesystem::create_directories(NativePath(path_).parent_path(), error);
   return WriteFileSafely(path_, content) == WriteOutcome::Written;

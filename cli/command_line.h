@@ -13,9 +13,12 @@
 struct CCommandLine {
   std::string command;  // a writing command of the table, "names", "ports" or "receive"
   std::string sysexPath;
-  std::string outPath;                            // the writing commands' output; receive's OUT.syx
-  std::string listFormat = "text";                // names --format
-  std::string midnamModel = kDefaultMidnamModel;  // midnam --model
+  std::string outPath;              // the writing commands' output; receive's OUT.syx
+  std::string listFormat = "text";  // names --format
+  // --synth of the writing commands, names and receive: empty without it (the MS2000's labels,
+  // or for receive --then those of the synth that answers).
+  std::string synth;
+  std::string midnamModel;  // midnam --model; empty for the synth's own
   // ports and receive
   std::string api;
   std::string input;

@@ -11,13 +11,14 @@
 #include <string_view>
 #include <vector>
 
-#include "generate/midnam_writer.h"
 #include "patchbank/patch_bank.h"
+#include "patchbank/synth_model.h"
 
 // What a format may take besides the bank.
 struct CRenderOptions {
-  std::string sysexPath;  // named exactly as given in the Cubase script's comment line
-  std::string midnamModel = kDefaultMidnamModel;  // must pass IsMidnamModel
+  std::string sysexPath;              // named exactly as given in the Cubase script's comment line
+  CSynthModel synth = CSynthModel();  // whose labels, names and groups the file carries
+  std::string midnamModel;            // the .midnam's Model; empty for the synth's own
 };
 
 using FormatRenderer = std::string (*)(const CPatchBank& bank, const CRenderOptions& options);

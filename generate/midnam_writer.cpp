@@ -5,14 +5,12 @@
 #include <string>
 
 #include "generate/name_text.h"
-#include "generate/patch_label.h"
-#include "patchbank/ms2000_wire.h"
 
 namespace {
 
 constexpr int kChannelCount = 16;
-constexpr int kPatchCount = static_cast<int>(ms2000::kPatchCount);
-// Qtractor names the instrument "Manufacturer Model NameSet", so this reads "Korg MS2000 Programs".
+constexpr int kPatchCount = CSynthModel::kProgramCount;
+// Qtractor names the instrument "Manufacturer Model NameSet": "Korg MS2000 Programs".
 constexpr char kNameSet[] = "Programs";
 
 // The length of the UTF-8 sequence starting with `lead`, 0 for a byte that cannot start one.
@@ -50,7 +48,8 @@ bool IsMidnamModel(std::string_view model) {
   return true;
 }
 
-void WriteMidnam(std::ostream& out, const CPatchBank& bank, std::string_view model) {
+void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth,
+                 std::string_view model) {
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<!DOCTYPE MIDINameDocument PUBLIC \"-//MIDI Manufacturers Association//DTD "
          "MIDINameDocument 1.0//EN\" \"http://www.midi.org/dtds/MIDINameDocument10.dtd\">\n"
@@ -59,7 +58,7 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, std::string_view mod
          "  <MasterDeviceNames>\n"
          "    <Manufacturer>Korg</Manufacturer>\n"
          "    <Model>"
-      << XmlEscape(model)
+      << XmlEscape(model.empty() ? std::string_view(synth.GetModel()) : model)
       << "</Model>\n"
          "    <CustomDeviceMode Name=\"Default\">\n"
          "      <ChannelNameSetAssignments>\n";
@@ -82,9 +81,11 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, std::string_view mod
          "      <PatchBank Name=\"\">\n"
          "        <PatchNameList>\n";
   for (int index = 0; index < kPatchCount; ++index) {
-    out << "          <Patch Number=\"" << PatchLabel(index) << "\" Name=\""
-        << XmlEscape(LineSafeName(bank.GetName(index))) << "\" ProgramChange=\"" << index << "\">\n"
-        << "            <PatchMIDICommands><ProgramChange Number=\"" << index
+    const int program = synth.ProgramChange(index);
+    out << "          <Patch Number=\"" << synth.Label(index) << "\" Name=\""
+        << XmlEscape(LineSafeName(bank.GetName(index))) << "\" ProgramChange=\"" << program
+        << "\">\n"
+        << "            <PatchMIDICommands><ProgramChange Number=\"" << program
         << "\"/></PatchMIDICommands>\n"
         << "          </Patch>\n";
   }
@@ -95,8 +96,8 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, std::string_view mod
          "</MIDINameDocument>\n";
 }
 
-std::string RenderMidnam(const CPatchBank& bank, std::string_view model) {
+std::string RenderMidnam(const CPatchBank& bank, const CSynthModel& synth, std::string_view model) {
   std::ostringstream out(std::ios::out | std::ios::binary);
-  WriteMidnam(out, bank, model);
+  WriteMidnam(out, bank, synth, model);
   return out.str();
 }

@@ -17,27 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr char kSection[] = "quillmru";
 
-// Sets an environment variable for one scope and puts the old value back afterwards.
-class CScopedEnv {
- public:
-  CScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~CScopedEnv() { Set(old_); }
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name_, value->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(ProfileStoreTest, ValuesComeBackExactlyAfterARestart) {
   const std::vector<std::string> values = {
       "/home/user/dumps/bank.syx",
@@ -114,6 +93,8 @@ TEST(ProfileStoreTest, AFolderInPlaceOfTheFileReadsAsEmptyAndRefusesWrites) {
   EXPECT_FALSE(store.WriteProfileString(kSection, "script", "/tmp/x.txt"));
 }
 
+#ifndef _WIN32
+// Windows lets only administrators and developer mode create symbolic links.
 TEST(ProfileStoreTest, ASymbolicLinkStaysALinkToTheRewrittenFile) {
   CTempFolder folder;
   const std::string target = folder.File("dotfiles-quillmoth.ini");
@@ -125,6 +106,7 @@ TEST(ProfileStoreTest, ASymbolicLinkStaysALinkToTheRewrittenFile) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(CProfileStore(target).GetProfileString(kSection, "script", ""), "new");
 }
+#endif
 
 TEST(ProfileStoreTest, CreatesTheConfigurationFolderOnFirstWrite) {
   CTempFolder folder;
@@ -143,6 +125,34 @@ TEST(ParseProfileTest, ReadsTextFromMemory) {
   EXPECT_EQ(value, "$HOME");
 }
 
+#ifdef _WIN32
+TEST(DefaultProfilePathTest, IsInTheRoamingApplicationDataFolder) {
+  const char* appData = std::getenv("APPDATA");
+  ASSERT_NE(appData, nullptr);
+  EXPECT_EQ(DefaultProfilePath(), std::string(appData) + "\\quillmoth.ini");
+}
+#else
+// Sets an environment variable for one scope and puts the old value back afterwards.
+class CScopedEnv {
+ public:
+  CScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~CScopedEnv() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      ::setenv(name_, value->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 TEST(DefaultProfilePathTest, FollowsTheBaseDirectoryRules) {
   struct Case {
     std::optional<std::string> configHome;
@@ -160,5 +170,6 @@ TEST(DefaultProfilePathTest, FollowsTheBaseDirectoryRules) {
     EXPECT_EQ(DefaultProfilePath(), c.expected) << c.configHome.value_or("(unset)");
   }
 }
+#endif
 
 }  // namespace

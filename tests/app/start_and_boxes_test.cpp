@@ -30,7 +30,8 @@ constexpr char kHelp[] =
     "field, as opening a .syx file with Quillmoth from a file manager does. F1 in the dialog\n"
     "opens the help book; quillmoth-cli does the same work from the command line.\n";
 
-// The built program, without any display to open.
+#ifndef _WIN32
+// The built program, without any display to open. (A Windows program answers in a box.)
 TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
   const struct {
     std::vector<std::string> args;
@@ -59,6 +60,8 @@ TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
     EXPECT_EQ(outcome.err, c.err) << testing::PrintToString(c.args);
   }
 }
+
+#endif
 
 TEST(ProgramStart, TakesOneFileAsTheDumpWithDashDashBeforeOddNames) {
   const struct {

@@ -30,13 +30,25 @@ std::string NumberedName(int index) {
   return name;
 }
 
-void ExpectNumberedPrograms(const std::vector<ReadProgram>& programs) {
+const CSynthModel kMicroKorg(Synth::MicroKorg);
+
+// The labels come from the synth model, which its own test checks against the panels.
+void ExpectNumberedPrograms(const std::vector<ReadProgram>& programs,
+                            const CSynthModel& synth = CSynthModel()) {
   ASSERT_EQ(programs.size(), 128u);
   for (int index = 0; index < 128; ++index) {
     EXPECT_EQ(programs[index].programChange, index);
-    EXPECT_EQ(programs[index].label, PatchLabel(index));
+    EXPECT_EQ(programs[index].label, synth.Label(index));
     EXPECT_EQ(programs[index].name, NumberedName(index));
   }
+}
+
+using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+
+XmlDocument ParseXml(const std::string& text) {
+  return XmlDocument(xmlReadMemory(text.data(), static_cast<int>(text.size()), "test.midnam",
+                                   "UTF-8", XML_PARSE_NONET),
+                     xmlFreeDoc);
 }
 
 // The element children of `parent` named `name`, in document order.
@@ -124,14 +136,6 @@ constexpr char kMidnamDtd[] = R"(
 <!ATTLIST ProgramChange Channel NMTOKEN #IMPLIED Number NMTOKEN #REQUIRED>
 )";
 
-using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
-
-XmlDocument ParseMidnam(const std::string& text) {
-  return XmlDocument(xmlReadMemory(text.data(), static_cast<int>(text.size()), "test.midnam",
-                                   "UTF-8", XML_PARSE_NONET),
-                     xmlFreeDoc);
-}
-
 // Validation errors are collected, so that a failure says which rule broke.
 void CollectValidationError(void* context, const char* format, ...) {
   char message[512];
@@ -161,8 +165,8 @@ std::string ValidationErrors(xmlDoc* document) {
 }
 
 TEST(MidnamFile, IsOneBankOfAllProgramsByProgramChangeForAllChannels) {
-  const std::string text = RenderMidnam(NumberedBank(), kDefaultMidnamModel);
-  const XmlDocument document = ParseMidnam(text);
+  const std::string text = RenderMidnam(NumberedBank(), CSynthModel());
+  const XmlDocument document = ParseXml(text);
   ASSERT_TRUE(document) << "well-formed XML";
   ASSERT_TRUE(document->intSubset);
   EXPECT_EQ(Text(document->intSubset->name), "MIDINameDocument");
@@ -224,7 +228,7 @@ TEST(MidnamFile, NamesTheModelItIsGivenEscapedAndStillValid) {
   for (const std::string model :
        {"MS2000", "MS2000 Live", "MS2000 <B&K> \"2\"", "MS2000 B\xC3\xBChne"}) {
     SCOPED_TRACE(model);
-    const XmlDocument document = ParseMidnam(RenderMidnam(bank, model));
+    const XmlDocument document = ParseXml(RenderMidnam(bank, CSynthModel(), model));
     ASSERT_TRUE(document);
     EXPECT_EQ(ValidationErrors(document.get()), "");
     xmlNode* device = Only(xmlDocGetRootElement(document.get()), "MasterDeviceNames");
@@ -263,6 +267,50 @@ TEST(MidnamModel, TakesPrintableUtf8WithoutOuterSpaces) {
   for (const auto& test : cases) {
     EXPECT_EQ(IsMidnamModel(test.model), test.accepted) << testing::PrintToString(test.model);
   }
+}
+
+TEST(ReaBankFile, NamesTheMicroKorgAndItsLabels) {
+  const std::string text = RenderWith(WriteReaBank, NumberedBank(), kMicroKorg);
+  std::vector<std::string> banks;
+  ExpectNumberedPrograms(ReadReaBank(text, &banks), kMicroKorg);
+  EXPECT_EQ(banks, std::vector<std::string>{"Korg microKORG"});
+  EXPECT_EQ(text.rfind("// Korg microKORG programs A.11 to b.88, selected by program change "
+                       "alone.\n// The microKORG needs no bank select: turn it off where the host "
+                       "offers that.\nBank 0 0 Korg microKORG\n0 A.11 Patch 000\n",
+                       0),
+            0u);
+  EXPECT_NE(text.find("\n8 A.21 Patch 008\n"), std::string::npos);
+  EXPECT_NE(text.find("\n64 b.11 Patch 064\n"), std::string::npos);
+  EXPECT_NE(text.find("\n127 b.88 Patch 127\n"), std::string::npos);
+}
+
+// The microKORG as the MS2000: one bank of its 128 programs under their labels, named after it.
+TEST(MidnamFile, NamesTheMicroKorgAndItsLabelsInTheSameOneBank) {
+  const std::string text = RenderMidnam(NumberedBank(), kMicroKorg);
+  ExpectNumberedPrograms(ReadMidnam(text), kMicroKorg);
+  const XmlDocument document = ParseXml(text);
+  ASSERT_TRUE(document) << "well-formed XML";
+  EXPECT_EQ(ValidationErrors(document.get()), "");
+  xmlNode* device = Only(xmlDocGetRootElement(document.get()), "MasterDeviceNames");
+  EXPECT_EQ(Content(Only(device, "Manufacturer")), "Korg");
+  EXPECT_EQ(Content(Only(device, "Model")), "microKORG");
+  const auto patchBanks = Children(Only(device, "ChannelNameSet"), "PatchBank");
+  ASSERT_EQ(patchBanks.size(), 1u);
+  const auto patches = Children(Only(patchBanks[0], "PatchNameList"), "Patch");
+  ASSERT_EQ(patches.size(), 128u);
+  EXPECT_EQ(Property(patches[127], "Number"), "b.88");
+  EXPECT_EQ(Property(patches[127], "ProgramChange"), "127");
+  EXPECT_FALSE(HasElementNamed(xmlDocGetRootElement(document.get()), "MIDICommands"));
+}
+
+TEST(NameLists, CarryTheMicroKorgsLabels) {
+  ExpectNumberedPrograms(ReadJsonList(RenderWith(WriteNameListJson, NumberedBank(), kMicroKorg)),
+                         kMicroKorg);
+  ExpectNumberedPrograms(ReadCsvList(RenderWith(WriteNameListCsv, NumberedBank(), kMicroKorg)),
+                         kMicroKorg);
+  const std::string text = RenderWith(WriteNameListText, NumberedBank(), kMicroKorg);
+  EXPECT_EQ(text.rfind("A.11 Patch 000   \nA.12 Patch 001   \n", 0), 0u);
+  EXPECT_NE(text.find("\nb.88 Patch 127   \n"), std::string::npos);
 }
 
 TEST(JsonList, ParsesBackToTheProgramsWithNumbersAsNumbers) {
