@@ -28,6 +28,15 @@ constexpr int kMinimumPageWidth = 200;
 constexpr int kHeight = 560;
 constexpr int kGap = 8;
 
+// The first entry shown: with a hidden root (Windows' tree cannot even give its text), its first
+// child.
+wxTreeItemId FirstEntry(wxTreeCtrl& tree) {
+  const wxTreeItemId root = tree.GetRootItem();
+  if (!root.IsOk() || !tree.HasFlag(wxTR_HIDE_ROOT)) return root;
+  wxTreeItemIdValue cookie;
+  return tree.GetFirstChild(root, cookie);
+}
+
 // The tree's labels at their depth, plus the margins of the tree and the sash.
 int ContentsWidth(wxTreeCtrl& tree) {
   int widest = 0;
@@ -39,15 +48,7 @@ int ContentsWidth(wxTreeCtrl& tree) {
       self(tree.GetFirstChild(item, cookie), depth + 1, self);
     }
   };
-  wxTreeItemIdValue cookie;
-  const wxTreeItemId root = tree.GetRootItem();
-  if (root.IsOk()) {
-    if (tree.HasFlag(wxTR_HIDE_ROOT)) {
-      visit(tree.GetFirstChild(root, cookie), 0, visit);
-    } else {
-      visit(root, 0, visit);
-    }
-  }
+  visit(FirstEntry(tree), 0, visit);
   return widest + 48;
 }
 
@@ -96,7 +97,7 @@ void SelectContentsEntry(const wxHtmlHelpData& data, wxHtmlHelpWindow& help, int
   const wxHtmlHelpDataItems& contents = data.GetContentsArray();
   for (std::size_t at = 0; at < contents.size(); ++at) {
     if (contents[at].id != context) continue;
-    const wxTreeItemId entry = FindItem(tree, tree.GetRootItem(), contents[at].name);
+    const wxTreeItemId entry = FindItem(tree, FirstEntry(tree), contents[at].name);
     if (!entry.IsOk()) continue;
     tree.SelectItem(entry);
     tree.EnsureVisible(entry);

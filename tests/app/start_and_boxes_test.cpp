@@ -107,8 +107,9 @@ TEST(MessageBoxText, WrapsAtSpacesKeepsLineBreaksAndCutsWordsLongerThanALine) {
   }
 }
 
+#ifdef __WXGTK__
 // A long warning is wrapped to lines no wider than the screen leaves room for, and reads the
-// same once the line breaks are spaces again.
+// same once the line breaks are spaces again. (Windows' own box wraps by itself.)
 class CExpectWrappedBox : public wxExpectModalBase<CAppMessageDialog, CExpectWrappedBox> {
  public:
   explicit CExpectWrappedBox(const wxString& text) : text_(text) {}
@@ -138,6 +139,7 @@ TEST(MessageBoxText, ALongWarningIsWrappedToFitTheScreen) {
   }
   wxTEST_DIALOG(ShowMessageBox(nullptr, text, wxICON_WARNING), CExpectWrappedBox(text));
 }
+#endif
 
 int Brightness(const wxColour& colour) { return colour.Red() + colour.Green() + colour.Blue(); }
 
