@@ -147,7 +147,7 @@ TEST(AboutBox, DrawsItsRuleInTheThemesTextColourAgainstItsBackground) {
   CAboutDlg about(nullptr);
   const wxPanel* rule = nullptr;
   for (wxWindow* child : about.GetChildren()) {
-    auto* panel = wxDynamicCast(child, wxPanel);
+    auto* panel = dynamic_cast<wxPanel*>(child);
     if (panel != nullptr && panel->GetSize().GetHeight() <= 2) rule = panel;
   }
   ASSERT_NE(rule, nullptr);
