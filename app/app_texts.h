@@ -28,6 +28,9 @@ inline constexpr char kScriptWildcard[] =
     "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
 #endif
 
+// Asked when the save chooser's name gains its filter's extension and names an existing file.
+inline constexpr char kReplaceQuestion[] =
+    "A file named \"%s\" already exists. Do you want to replace it?";
 inline constexpr char kAboutCaption[] = "About";
 inline constexpr char kAboutTitle[] =
     "Quillmoth Version 1.1\n For Steinberg Cubase / Cakewalk Sonar";

@@ -2,6 +2,8 @@
 #include "app/patch_name_dlg.h"
 
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
 #include <wx/statbox.h>
 
 #include "app/about_dlg.h"
@@ -110,12 +112,24 @@ WXLRESULT CPatchNameDlg::MSWWindowProc(WXUINT message, WXWPARAM wParam, WXLPARAM
 }
 #endif
 
+bool CPatchNameDlg::ConfirmReplace(const wxString& path) {
+  wxMessageDialog question(this, wxString::Format(kReplaceQuestion, wxFileName(path).GetFullName()),
+                           kAppName, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+  return question.ShowModal() == wxID_YES;
+}
+
 void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
   const CChooserStart start = ChooserStartFor(scriptField_->GetValue(), true);
   wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, kScriptWildcard,
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() == wxID_OK) {
-    scriptField_->SetValue(WithFilterExtension(chooser.GetPath(), chooser.GetFilterIndex()));
+    const wxString chosen = chooser.GetPath();
+    const wxString path = WithFilterExtension(chosen, chooser.GetFilterIndex());
+    // The chooser asked about the name as typed; a file under the name with its extension
+    // would otherwise be replaced without a word.
+    if (path == chosen || !wxFileName::Exists(path) || ConfirmReplace(path)) {
+      scriptField_->SetValue(path);
+    }
   }
   focus_.Restore();
 }

@@ -32,6 +32,8 @@ class CPatchNameDlg final : public wxDialog {
   void OnCharHook(wxKeyEvent& event);
 
   void ShowAboutBox();
+  // Yes or no to replacing the existing file `path`.
+  bool ConfirmReplace(const wxString& path);
   void Generate(ScriptFormat format);
 
   CProfileStore& profile_;

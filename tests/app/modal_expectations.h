@@ -43,6 +43,24 @@ class CExpectMessageBox : public wxExpectModalBase<CAppMessageDialog, CExpectMes
   std::string caption_;
 };
 
+// A yes/no question with exactly this text and the application's caption, given `answer`.
+class CExpectQuestion : public wxExpectModalBase<wxMessageDialog, CExpectQuestion> {
+ public:
+  CExpectQuestion(std::string text, int answer) : text_(std::move(text)), answer_(answer) {}
+
+ protected:
+  int OnInvoked(wxMessageDialog* box) const override {
+    EXPECT_EQ(box->GetMessage().utf8_string(), text_);
+    EXPECT_EQ(box->GetCaption().utf8_string(), "Quillmoth");
+    EXPECT_EQ(box->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO), wxYES_NO);
+    return answer_;
+  }
+
+ private:
+  std::string text_;
+  int answer_;
+};
+
 // A file dialog of this kind and filter, started in `startFolder` with `startFile` offered,
 // answered with `path` in filter `filterIndex` (OK), or cancelled (empty path).
 class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDialog> {

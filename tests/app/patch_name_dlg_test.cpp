@@ -226,6 +226,25 @@ TEST_F(PatchNameDlgTest, TheSaveChooserGivesANameWithoutExtensionThatOfItsFilter
   }
 }
 
+// The chooser only asked about "mybank": replacing "mybank.txt" needs a yes of its own.
+TEST_F(PatchNameDlgTest, AnExtendedNameThatExistsIsReplacedOnlyAfterAYes) {
+  const std::string bank = folder_.File("mybank");
+  WriteFile(bank + ".txt", "keep me");
+  const std::string question =
+      "A file named \"mybank.txt\" already exists. Do you want to replace it?";
+  const std::pair<int, std::string> answers[] = {{wxID_NO, "typed before"},
+                                                 {wxID_YES, bank + ".txt"}};
+  for (const auto& [answer, field] : answers) {
+    CPatchNameDlg dialog(profile_);
+    dialog.ScriptField().SetValue("typed before");
+    wxTEST_DIALOG(Click(dialog, kIdBrowseScript),
+                  CExpectFileDialog(wxFD_SAVE | wxFD_OVERWRITE_PROMPT, kScriptWildcard, bank),
+                  CExpectQuestion(question, answer));
+    EXPECT_EQ(Text(dialog.ScriptField()), field) << "answered " << answer;
+  }
+  EXPECT_EQ(ReadFile(bank + ".txt"), "keep me") << "choosing a name writes nothing";
+}
+
 TEST_F(PatchNameDlgTest, BothChoosersStartInTheFolderOfTheirFieldsPath) {
   const std::string sub = folder_.File("sub");
   std::filesystem::create_directory(sub);
