@@ -1,5 +1,5 @@
-// The commands of quillmoth-cli. Each takes the arguments after its name and returns the exit
-// status; a wrong argument count is a usage error for main to report.
+// The commands of quillmoth-cli, run once the command line has been parsed; each returns the exit
+// status.
 #pragma once
 
 #include <optional>
@@ -10,20 +10,14 @@ using Arguments = std::vector<std::string>;
 
 enum ExitStatus { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
-struct CCommand {
-  const char* name;
-  const char* synopsis;  // the arguments, as the usage text shows them
-  const char* summary;
-  // Empty when the arguments do not fit the command.
-  std::optional<int> (*run)(const Arguments& args);
-};
+struct CCommandLine;
 
-std::optional<int> RunCubase(const Arguments& args);
-std::optional<int> RunSonar(const Arguments& args);
-std::optional<int> RunNames(const Arguments& args);
-std::optional<int> RunReaBank(const Arguments& args);
-std::optional<int> RunMidnam(const Arguments& args);
+// A writing command of the table of formats, or names: the generate buttons' steps, with "-" as
+// standard output; warnings go to stderr.
+int RunGenerateCommand(const CCommandLine& line);
+
 #ifdef QUILLMOTH_HAVE_MIDI
+// ports and receive, handed over to quillmoth-cli-midi with the arguments after their name.
 std::optional<int> RunPorts(const Arguments& args);
 std::optional<int> RunReceive(const Arguments& args);
 #endif

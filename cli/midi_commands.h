@@ -2,10 +2,11 @@
 // them: quillmoth-cli hands ports and receive over to it with the same arguments.
 #pragma once
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 
 // The helper's file name, found beside quillmoth-cli.
 inline constexpr char kMidiHelperName[] = "quillmoth-cli-midi";
 
-std::optional<int> PortsCommand(const Arguments& args);
-std::optional<int> ReceiveCommand(const Arguments& args);
+int PortsCommand(const CCommandLine& line);
+int ReceiveCommand(const CCommandLine& line);

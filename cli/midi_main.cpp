@@ -1,20 +1,15 @@
 // quillmoth-cli-midi: ports and receive, started by quillmoth-cli with its arguments.
-#include <iostream>
-
 #include "cli/midi_commands.h"
+#include "midi/rtmidi_system.h"
 
 int main(int argc, char** argv) {
   const Arguments args(argv + 1, argv + argc);
-  std::optional<int> status;
-  if (!args.empty() && args[0] == "ports") status = PortsCommand({args.begin() + 1, args.end()});
-  if (!args.empty() && args[0] == "receive") {
-    status = ReceiveCommand({args.begin() + 1, args.end()});
-  }
-  if (status) return *status;
-  std::cerr << "Usage: quillmoth-cli ports [--api NAME]\n"
-               "       quillmoth-cli receive [--in PORT] [--out PORT] [--channel 1-16]\n"
-               "             [--kind programs|current|all] [--api NAME] OUT.syx\n"
-               "             [--then cubase|sonar|reabank|midnam SCRIPT]\n"
-               "See quillmoth-cli --help.\n";
-  return kUsage;
+  CCommandLineSetup setup;
+  setup.withMidi = true;
+  setup.midiSystems = CRtMidiSystem::CompiledSystems();
+  CCommandLine line;
+  if (const auto status = ParseCommandLine(args, setup, line)) return *status;
+  if (line.command == "ports") return PortsCommand(line);
+  if (line.command == "receive") return ReceiveCommand(line);
+  return RunGenerateCommand(line);
 }

@@ -6,16 +6,10 @@
 #include "midi/port_selection.h"
 #include "midi/rtmidi_system.h"
 
-std::optional<int> PortsCommand(const Arguments& args) {
-  std::string api;
-  if (args.size() == 2 && args[0] == "--api") {
-    api = args[1];
-  } else if (!args.empty()) {
-    return std::nullopt;
-  }
+int PortsCommand(const CCommandLine& line) {
   CRtMidiSystem system;
   std::string error;
-  if (!OpenMidiSystem(system, api, error)) {
+  if (!OpenMidiSystem(system, line.api, error)) {
     std::cerr << error << '\n';
     return kFailure;
   }

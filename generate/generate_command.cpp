@@ -1,37 +1,54 @@
-// The generation command.
+// The generation function.
 #include "generate/generate_command.h"
 
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
-#include "generate/script_writers.h"
 #include "patchbank/patch_bank.h"
 
-std::string ParseFailedMessage(const std::string& reason) {
-  return "Doh ! I could not parse that SysEx file because " + reason + ".";
+namespace {
+
+WriteOutcome Deliver(const CGenerationRequest& request, std::string_view content) {
+  const bool toStandardOutput =
+      request.standardOutput &&
+      (request.format->target == FormatTarget::List || request.outPath == kStandardOutput);
+  if (!toStandardOutput) return WriteFileSafely(request.outPath, content);
+  return request.standardOutput(content) ? WriteOutcome::Written : WriteOutcome::WriteFailed;
 }
 
-void GeneratePatchNameScript(const std::string& sysexPath, const std::string& scriptPath,
-                             ScriptFormat format, CGenerationHost& host) {
-  if (scriptPath.empty() || sysexPath.empty()) {
+}  // namespace
+
+bool GeneratePatchNames(const CGenerationRequest& request, CGenerationHost& host) {
+  const std::string& sysexPath = request.render.sysexPath;
+  if (request.format->target == FormatTarget::File &&
+      (request.outPath.empty() || sysexPath.empty())) {
     host.ShowWarning(kMsgFieldsEmpty);
-    return;
+    return false;
   }
   CPatchBank bank;
   if (!bank.LoadSysEx(sysexPath)) {
     host.ShowWarning(ParseFailedMessage(bank.GetError()));
-    return;
+    return false;
   }
-  switch (WriteFileSafely(scriptPath, RenderScript(format, bank, sysexPath))) {
-    case WriteOutcome::CannotCreate:
-      host.ShowWarning(kMsgCannotCreate);
-      return;
-    case WriteOutcome::WriteFailed:
-      host.ShowWarning(kMsgWriteFailed);
-      return;
-    case WriteOutcome::Written:
-      break;
+  const WriteOutcome outcome =
+      Deliver(request, RenderFormat(*request.format, bank, request.render));
+  if (outcome != WriteOutcome::Written) {
+    host.ShowWarning(WriteOutcomeMessage(outcome));
+    return false;
   }
-  host.WriteProfileString(kProfileSection, kProfileScriptKey, scriptPath);
-  host.WriteProfileString(kProfileSection, kProfileSysExKey, sysexPath);
+  if (request.rememberPaths) {
+    host.WriteProfileString(kProfileSection, kProfileScriptKey, request.outPath);
+    host.WriteProfileString(kProfileSection, kProfileSysExKey, sysexPath);
+  }
   host.ShowInformation(kMsgSuccess);
+  return true;
+}
+
+void GeneratePatchNameScript(const std::string& sysexPath, const std::string& scriptPath,
+                             ScriptFormat format, CGenerationHost& host) {
+  CGenerationRequest request;
+  request.format = FindFormat(format == ScriptFormat::Cubase ? "cubase" : "sonar");
+  request.render.sysexPath = sysexPath;
+  request.outPath = scriptPath;
+  request.rememberPaths = true;
+  GeneratePatchNames(request, host);
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "generate/safe_writer.h"
+
 inline constexpr char kMsgFieldsEmpty[] =
     "You need to enter the name of the SysEx file to read, and the name for the script file, "
     "before I can generate anything ;-)";
@@ -15,6 +17,15 @@ inline constexpr char kMsgSuccess[] = "Successfully generated patch name script"
 
 // "Doh ! I could not parse that SysEx file because <reason>."
 std::string ParseFailedMessage(const std::string& reason);
+
+// What was written, for the words of its failure: a patch-name file in the dialog's words, or a
+// dump that receive saves, named by its path.
+enum class WrittenFile { PatchNames, Dump };
+
+// The one place a write outcome becomes its message: the warning for a failed write of `path`
+// ("-" for standard output), empty for Written.
+std::string WriteOutcomeMessage(WriteOutcome outcome, WrittenFile what = WrittenFile::PatchNames,
+                                const std::string& path = {});
 
 // Where the remembered paths live in the profile.
 inline constexpr char kProfileSection[] = "quillmru";

@@ -5,12 +5,13 @@
 
 #include "generate/name_text.h"
 #include "generate/patch_label.h"
+#include "patchbank/ms2000_wire.h"
 
 namespace {
 
 constexpr int kChannelCount = 16;
-constexpr int kBankCount = 8;
-constexpr int kPatchesPerBank = 16;
+constexpr int kBankCount = static_cast<int>(ms2000::kBankCount);
+constexpr int kPatchesPerBank = static_cast<int>(ms2000::kPatchesPerBank);
 constexpr char kNameSet[] = "MS2000 Programs";
 
 }  // namespace
@@ -41,7 +42,8 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank) {
   }
   out << "      </AvailableForChannels>\n";
   for (int bankNumber = 0; bankNumber < kBankCount; ++bankNumber) {
-    out << "      <PatchBank Name=\"Bank " << static_cast<char>('A' + bankNumber) << "\">\n"
+    out << "      <PatchBank Name=\"Bank "
+        << static_cast<char>(ms2000::kFirstBankLetter + bankNumber) << "\">\n"
         << "        <PatchNameList>\n";
     for (int slot = 0; slot < kPatchesPerBank; ++slot) {
       const int index = bankNumber * kPatchesPerBank + slot;

@@ -6,11 +6,12 @@
 #include "generate/line_writer.h"
 #include "generate/patch_label.h"
 #include "generate/system_code_page.h"
+#include "patchbank/ms2000_wire.h"
 
 namespace {
 
-constexpr int kBankCount = 8;
-constexpr int kPatchesPerBank = 16;
+constexpr int kBankCount = static_cast<int>(ms2000::kBankCount);
+constexpr int kPatchesPerBank = static_cast<int>(ms2000::kPatchesPerBank);
 constexpr char kSonarRule[] =
     "; ----------------------------------------------------------------------";
 
@@ -39,7 +40,8 @@ void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::str
       .Line("[define patchnames]")
       .Line();
   for (int bankNumber = 0; bankNumber < kBankCount; ++bankNumber) {
-    lines.Line("[g1] Bank ", std::string(1, static_cast<char>('A' + bankNumber)));
+    lines.Line("[g1] Bank ",
+               std::string(1, static_cast<char>(ms2000::kFirstBankLetter + bankNumber)));
     for (int slot = 0; slot < kPatchesPerBank; ++slot) {
       const int index = bankNumber * kPatchesPerBank + slot;
       lines.Line(CubaseEntry(index), bank.GetName(index));

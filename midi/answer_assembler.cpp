@@ -1,13 +1,14 @@
 // The byte-by-byte state machine behind CAnswerAssembler.
 #include "midi/answer_assembler.h"
 
+#include "patchbank/ms2000_wire.h"
+
 namespace {
 
-constexpr std::uint8_t kExclusiveStart = 0xF0;
-constexpr std::uint8_t kExclusiveEnd = 0xF7;
+using ms2000::kExclusiveEnd;
+using ms2000::kExclusiveStart;
 // Clock, start, stop, sensing and reset may come between any two bytes, even inside an exclusive.
 constexpr std::uint8_t kFirstRealTime = 0xF8;
-constexpr std::size_t kHeaderSize = 5;  // F0 42 3g 58 function
 constexpr std::size_t kRefusalSize = 6;
 
 }  // namespace
@@ -33,7 +34,7 @@ CAnswerAssembler::Event CAnswerAssembler::Feed(std::uint8_t byte) {
         return Event::None;
       }
       message_.push_back(byte);
-      if (message_.size() == kHeaderSize) ClassifyHeader();
+      if (message_.size() == ms2000::kHeaderSize) ClassifyHeader();
       return Event::None;
     case State::Answer:
       if (byte >= 0x80 && byte != kExclusiveEnd) return Event::Broken;
@@ -51,7 +52,9 @@ void CAnswerAssembler::Abandon() {
 
 void CAnswerAssembler::ClassifyHeader() {
   const std::uint8_t function = message_[4];
-  const bool ours = message_[1] == 0x42 && message_[2] == (0x30 | channel_) && message_[3] == 0x58;
+  const bool ours = message_[1] == ms2000::kKorgId &&
+                    message_[2] == (ms2000::kFormatId | channel_) &&
+                    message_[3] == ms2000::kModelId;
   const auto kind = KindOfAnswerFunction(function);
   if (ours && (kind || function == kRefusalFunction)) {
     state_ = State::Answer;

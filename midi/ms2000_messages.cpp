@@ -1,6 +1,8 @@
 // Request and answer bytes of the MS2000's program dumps.
 #include "midi/ms2000_messages.h"
 
+#include "patchbank/ms2000_wire.h"
+
 namespace {
 
 struct CKindBytes {
@@ -12,9 +14,10 @@ struct CKindBytes {
 
 const CKindBytes& BytesOf(DumpKind kind) {
   static const CKindBytes kinds[] = {
-      {0x10, 0x40, 297, "current program dump"},
-      {0x1C, 0x4C, 37163, "program dump"},
-      {0x0F, 0x50, 37392, "all data dump"},
+      {ms2000::kCurrentProgramRequest, ms2000::kCurrentProgramDump, ms2000::kCurrentProgramDumpSize,
+       "current program dump"},
+      {ms2000::kProgramRequest, ms2000::kProgramDump, ms2000::kProgramDumpSize, "program dump"},
+      {ms2000::kAllDataRequest, ms2000::kAllDataDump, ms2000::kAllDataDumpSize, "all data dump"},
   };
   return kinds[static_cast<int>(kind)];
 }
@@ -22,9 +25,12 @@ const CKindBytes& BytesOf(DumpKind kind) {
 }  // namespace
 
 MidiBytes DumpRequest(DumpKind kind, int channel) {
-  return {
-      0xF0, 0x42, static_cast<std::uint8_t>(0x30 | (channel & 0x0F)), 0x58, BytesOf(kind).request,
-      0xF7};
+  return {ms2000::kExclusiveStart,
+          ms2000::kKorgId,
+          static_cast<std::uint8_t>(ms2000::kFormatId | (channel & 0x0F)),
+          ms2000::kModelId,
+          BytesOf(kind).request,
+          ms2000::kExclusiveEnd};
 }
 
 std::uint8_t AnswerFunction(DumpKind kind) { return BytesOf(kind).answer; }

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "patchbank/ms2000_wire.h"
+
 class CPatch {
  public:
-  static constexpr std::size_t kSize = 254;
-  static constexpr std::size_t kNameLength = 12;
+  static constexpr std::size_t kSize = ms2000::kRecordSize;
+  static constexpr std::size_t kNameLength = ms2000::kNameLength;
   using Bytes = std::array<std::uint8_t, kSize>;
 
   // The empty patch: "Empty" padded with spaces to 12 characters, every other byte zero.

@@ -9,25 +9,14 @@
 
 #include "patchbank/native_path.h"
 
+using namespace ms2000;
+
 namespace {
 
-constexpr std::uint8_t kSysExStart = 0xF0;
-constexpr std::uint8_t kSysExEnd = 0xF7;
-constexpr std::uint8_t kKorgId = 0x42;
-constexpr std::uint8_t kFormatId = 0x30;  // high nibble; the low one is the MIDI channel
-constexpr std::uint8_t kMs2000Id = 0x58;
-constexpr std::uint8_t kCurrentProgramDump = 0x40;
-constexpr std::uint8_t kProgramDump = 0x4C;
-constexpr std::uint8_t kAllDataDump = 0x50;
-// An all-data dump carries the global settings after the programs; they are not ours to read.
-constexpr int kAllDataTrailerSize = 229;
-// Seven-bit packing: one byte of top bits, then the seven bytes they belong to.
-constexpr int kGroupSize = 8;
-
 // How many patches the dump announces; 0 for anything that is not an MS2000 program dump.
-std::size_t ExpectedPatchCount(const std::array<std::uint8_t, 5>& header) {
-  if (header[0] != kSysExStart || header[1] != kKorgId || (header[2] & 0xF0) != kFormatId ||
-      header[3] != kMs2000Id) {
+std::size_t ExpectedPatchCount(const std::array<std::uint8_t, kHeaderSize>& header) {
+  if (header[0] != kExclusiveStart || header[1] != kKorgId || (header[2] & 0xF0) != kFormatId ||
+      header[3] != kModelId) {
     return 0;
   }
   switch (header[4]) {
@@ -76,7 +65,7 @@ bool CPatchBank::LoadSysEx(CByteSource& source) { return Decode(source); }
 // A template so that each concrete source's byte reads are inlined: the loop runs once per byte.
 template <typename Source>
 bool CPatchBank::Decode(Source& source) {
-  std::array<std::uint8_t, 5> header{};  // bytes missing from a short file count as zero
+  std::array<std::uint8_t, kHeaderSize> header{};  // bytes missing from a short file count as zero
   for (auto& byte : header) {
     if (!source.ReadByte(byte)) break;
   }
@@ -88,7 +77,7 @@ bool CPatchBank::Decode(Source& source) {
   // False at the end of the data: a 0xF7, or no byte left (which the final check reports).
   const auto readPacked = [&source, &failed](std::uint8_t& byte) {
     failed = !source.ReadByte(byte);
-    return !failed && byte != kSysExEnd;
+    return !failed && byte != kExclusiveEnd;
   };
   CPatch::Bytes work{};
   std::size_t filled = 0;
@@ -99,7 +88,7 @@ bool CPatchBank::Decode(Source& source) {
   while (inData && completed < expected) {
     std::uint8_t topBits = 0;
     inData = readPacked(topBits);
-    for (int bit = 0; inData && bit < kGroupSize - 1 && completed < expected; ++bit) {
+    for (std::size_t bit = 0; inData && bit < kPackedGroupSize - 1 && completed < expected; ++bit) {
       std::uint8_t byte = 0;
       inData = readPacked(byte);
       if (!inData) break;
@@ -113,14 +102,15 @@ bool CPatchBank::Decode(Source& source) {
   }
 
   if (header[4] == kAllDataDump) {
-    for (int i = 0; i < kAllDataTrailerSize && !failed; ++i) {
+    for (std::size_t i = 0; i < kAllDataTrailerSize && !failed; ++i) {
       std::uint8_t ignored = 0;
       failed = !source.ReadByte(ignored);
     }
   }
 
   std::uint8_t last = 0;
-  if (!failed && source.ReadByte(last) && last == kSysExEnd && completed == expected) return true;
+  if (!failed && source.ReadByte(last) && last == kExclusiveEnd && completed == expected)
+    return true;
   Reset();
   return Fail(kSysExCorrupt);
 }

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "byte_source.h"
-#include "patch.h"
+#include "patchbank/byte_source.h"
+#include "patchbank/ms2000_wire.h"
+#include "patchbank/patch.h"
 
 // The reader's reasons for a failed load, as the user sees them.
 inline constexpr char kSysExNotFound[] = "file was not found";
@@ -17,7 +18,7 @@ inline constexpr char kSysExCorrupt[] =
 
 class CPatchBank {
  public:
-  static constexpr std::size_t kPatchCount = 128;
+  static constexpr std::size_t kPatchCount = ms2000::kPatchCount;
   static constexpr std::size_t kErrorSize = 100;
 
   CPatchBank() = default;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "generate/bank_writer.h"
+#include "generate/formats.h"
 #include "generate/midnam_writer.h"
 #include "generate/name_list_writers.h"
 #include "generate/reabank_writer.h"
@@ -123,24 +124,82 @@ TEST_F(Cli, TakesNonAsciiPathsAndNamesTheDumpInTheSystemCodePage) {
   EXPECT_EQ(Run({"cubase", dump, "-"}).out, ReadFile(script));
 }
 
-TEST_F(Cli, RejectsWrongUsageWithStatusTwo) {
-  const std::vector<std::vector<std::string>> cases = {{},
-                                                       {"cubase"},
-                                                       {"cubase", dumpPath},
-                                                       {"sonar", dumpPath, "a", "b"},
-                                                       {"names"},
-                                                       {"names", dumpPath, "--format", "xml"},
-                                                       {"names", dumpPath, "--format"},
-                                                       {"names", dumpPath, dumpPath},
-                                                       {"reabank", dumpPath},
-                                                       {"midnam", dumpPath, "a", "b"},
-                                                       {"CUBASE", dumpPath, "x.txt"},
-                                                       {"--bogus"}};
-  for (const auto& args : cases) {
-    const Outcome outcome = Run(args);
-    EXPECT_EQ(outcome.status, 2) << args.size();
-    EXPECT_EQ(outcome.err.rfind("Usage: quillmoth-cli", 0), 0u);
+// A usage error names the problem first, then shows how the command is used.
+TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
+  const std::string cubase =
+      "Usage: quillmoth-cli cubase SYSEX SCRIPT                  write a Cubase patch-name script\n"
+      "See quillmoth-cli cubase --help.\n";
+  const std::string sonar =
+      "Usage: quillmoth-cli sonar SYSEX SCRIPT                   write a Sonar instrument "
+      "definition\n"
+      "See quillmoth-cli sonar --help.\n";
+  const std::string reabank =
+      "Usage: quillmoth-cli reabank SYSEX OUT                    write a REAPER bank/program file\n"
+      "See quillmoth-cli reabank --help.\n";
+  const std::string names =
+      "Usage: quillmoth-cli names SYSEX [--format text|json|csv] list the 128 programs\n"
+      "See quillmoth-cli names --help.\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"cubase"}, "quillmoth-cli cubase: SYSEX is required\n" + cubase},
+      {{"cubase", dumpPath}, "quillmoth-cli cubase: SCRIPT is required\n" + cubase},
+      {{"sonar", dumpPath, "a", "b"}, "quillmoth-cli sonar: unexpected argument \"b\"\n" + sonar},
+      {{"reabank", "--force", dumpPath, "x"},
+       "quillmoth-cli reabank: unknown option \"--force\"\n" + reabank},
+      {{"names"}, "quillmoth-cli names: SYSEX is required\n" + names},
+      {{"names", dumpPath, "--format", "xml"},
+       "quillmoth-cli names: --format takes text, json or csv\n" + names},
+      {{"names", dumpPath, "--format=XML"},
+       "quillmoth-cli names: --format takes text, json or csv\n" + names},
+      {{"names", dumpPath, "--format"},
+       "quillmoth-cli names: --format needs text|json|csv\n" + names},
+      {{"names", dumpPath, dumpPath},
+       "quillmoth-cli names: unexpected argument \"" + dumpPath + "\"\n" + names},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(c.args);
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_EQ(outcome.out, "");
   }
+}
+
+// Without a known command, the usage of every command follows the problem.
+TEST_F(Cli, NamesAnUnknownOrMissingCommandAndListsThemAll) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "quillmoth-cli: no command given\n"},
+      {{"CUBASE", dumpPath, "x.txt"}, "quillmoth-cli: unknown command \"CUBASE\"\n"},
+      {{"--bogus"}, "quillmoth-cli: unknown option \"--bogus\"\n"},
+  };
+  const Outcome help = Run({"--help"});
+  const std::string usage = help.out.substr(0, help.out.find("\n\n") + 1);
+  EXPECT_EQ(usage.rfind("Usage: quillmoth-cli cubase SYSEX SCRIPT ", 0), 0u) << usage;
+  for (const auto& [args, problem] : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.err, problem + usage + "See quillmoth-cli --help.\n");
+  }
+}
+
+// Values with = or after the option, and -- before paths that look like options.
+TEST_F(Cli, TakesOptionValuesEitherWayAndPathsAfterDoubleDash) {
+  const CPatchBank bank = LoadedBank();
+  const std::string json = RenderWith(WriteNameListJson, bank);
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"names", "--format=json", dumpPath}, {"names", dumpPath, "--format", "json"}}) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.out, json);
+  }
+  const CWorkingFolder inFolder(folder.Path());
+  WriteFile(folder.File("-dump.syx"), AsText(BuildDump(kFunctionPrograms)));
+  const Outcome dashed = Run({"sonar", "--", "-dump.syx", "-out.ins"});
+  EXPECT_EQ(dashed.status, 0) << dashed.err;
+  EXPECT_EQ(ReadFile(folder.File("-out.ins")),
+            RenderScript(ScriptFormat::Sonar, bank, "-dump.syx"));
 }
 
 TEST_F(Cli, ListsNamesAsLabelAndName) {
@@ -205,16 +264,61 @@ TEST_F(Cli, AFailedWriteToStandardOutputIsTheWriteFailedWarning) {
   }
 }
 
-TEST_F(Cli, AnswersHelpAndVersion) {
+TEST_F(Cli, AnswersHelpAndVersionOnStandardOutput) {
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.err, "");
   for (const char* text : {"quillmoth-cli cubase SYSEX SCRIPT", "quillmoth-cli reabank SYSEX OUT",
-                           "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic"}) {
+                           "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic",
+                           "Exit status: 0 on success"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
+  EXPECT_EQ(Run({"-h"}).out, help.out);
   const Outcome version = Run({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "quillmoth-cli " QUILLMOTH_VERSION "\n");
+
+  // Each command's own help, even where the command's arguments are missing or wrong.
+  const std::pair<std::vector<std::string>, const char*> commands[] = {
+      {{"cubase", "--help"}, "Usage: quillmoth-cli cubase [OPTIONS] SYSEX SCRIPT\n"},
+      {{"midnam", dumpPath, "-h"}, "Usage: quillmoth-cli midnam [OPTIONS] SYSEX OUT\n"},
+      {{"names", "--help"}, "  --format text|json|csv  the list's form: text, json or csv\n"},
+  };
+  for (const auto& [args, text] : commands) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_NE(outcome.out.find(text), std::string::npos) << outcome.out;
+  }
+}
+
+TEST_F(Cli, HelpAndVersionFailWhenStandardOutputTakesNothing) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"--help"}, {"--version"}, {"sonar", "--help"}}) {
+    EXPECT_EQ(Run(args, "/dev/full").status, 1) << args[0];
+  }
+}
+
+// The man page's synopsis lists what the table of formats offers.
+TEST(CliManPage, ListsEveryFormatOfTheTable) {
+  const std::string page = ReadFile(QUILLMOTH_MAN_PAGE);
+  std::string lists;
+  std::string files;
+  for (const CFormat& format : Formats()) {
+    if (format.target == FormatTarget::List) {
+      lists += (lists.empty() ? "" : " | ") + std::string(format.name);
+      continue;
+    }
+    files += (files.empty() ? "" : " | ") + std::string(format.name);
+    const std::string synopsis = std::string("\n.B quillmoth-cli ") + format.command +
+                                 "\n.I SYSEX " + (format.inDialog ? "SCRIPT" : "OUT") + "\n";
+    EXPECT_NE(page.find(synopsis), std::string::npos) << synopsis;
+    EXPECT_NE(page.find(std::string("\n.BI ") + format.command + " \" SYSEX "), std::string::npos)
+        << format.command << " is described";
+  }
+  EXPECT_NE(page.find("\n.RB [ \\-\\-format\n.BR " + lists + " ]\n"), std::string::npos) << lists;
+  EXPECT_NE(page.find("\n.RB [ \\-\\-then\n.BR " + files + "\n"), std::string::npos) << files;
 }
 
 }  // namespace

@@ -18,13 +18,7 @@
 
 namespace {
 
-CPatchBank NumberedBank() {
-  const Bytes dump = BuildDump(kFunctionPrograms);
-  CMemorySource source(dump.data(), dump.size());
-  CPatchBank bank;
-  EXPECT_TRUE(bank.LoadSysEx(source));
-  return bank;
-}
+CPatchBank NumberedBank() { return BankOf(NumberedPatches(128)); }
 
 std::string NumberedName(int index) {
   char name[16];

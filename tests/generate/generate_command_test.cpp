@@ -10,6 +10,7 @@
 #include <csignal>
 #include <string>
 
+#include "generate/formats.h"
 #include "generate/messages.h"
 #include "generate/script_writers.h"
 #include "tests/support/dump_builder.h"
@@ -108,6 +109,88 @@ TEST_F(GenerateCommand, WarnsAndLeavesEverythingAlone) {
     EXPECT_EQ(ReadFile(scriptPath), kOldScript);
   }
   EXPECT_EQ(folder.EntryCount(), 3u);  // no temporary left behind
+}
+
+// The command line's way: "-" and the lists go to standard output, nothing is remembered.
+TEST_F(GenerateCommand, WritesDashAndListsToStandardOutputWhenGivenOne) {
+  CPatchBank bank;
+  ASSERT_TRUE(bank.LoadSysEx(dumpPath));
+  struct Case {
+    const char* format;
+    std::string outPath;
+  };
+  for (const Case& c : {Case{"midnam", "-"}, Case{"json", ""}, Case{"text", scriptPath}}) {
+    SCOPED_TRACE(c.format);
+    host = CRecordingHost();
+    std::string written;
+    CGenerationRequest request;
+    request.format = FindFormat(c.format);
+    request.render.sysexPath = dumpPath;
+    request.outPath = c.outPath;
+    request.standardOutput = [&written](std::string_view content) {
+      written += content;
+      return true;
+    };
+    EXPECT_TRUE(GeneratePatchNames(request, host));
+    EXPECT_EQ(written, RenderFormat(*request.format, bank, request.render));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, Kind::Information);
+    EXPECT_TRUE(host.profileWrites.empty());
+    EXPECT_EQ(ReadFile(scriptPath), kOldScript);
+  }
+  EXPECT_EQ(folder.EntryCount(), 3u);
+}
+
+TEST_F(GenerateCommand, AStandardOutputThatFailsIsTheWriteFailedWarning) {
+  CGenerationRequest request;
+  request.format = FindFormat("cubase");
+  request.render.sysexPath = dumpPath;
+  request.outPath = "-";
+  request.standardOutput = [](std::string_view) { return false; };
+  EXPECT_FALSE(GeneratePatchNames(request, host));
+  ExpectOnlyWarning(kMsgWriteFailed);
+}
+
+// The dialog has no standard output: "-" is a file there, as any other name.
+TEST_F(GenerateCommand, WithoutStandardOutputDashIsAFile) {
+  const CTempFolder working;
+  {
+    const CWorkingFolder inFolder(working.Path());
+    Run(dumpPath, "-", ScriptFormat::Sonar);
+  }
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].kind, Kind::Information);
+  EXPECT_EQ(host.Value("quillmru", "script"), "-");
+  CPatchBank bank;
+  ASSERT_TRUE(bank.LoadSysEx(dumpPath));
+  EXPECT_EQ(ReadFile(working.File("-")), RenderScript(ScriptFormat::Sonar, bank, dumpPath));
+}
+
+TEST(WriteOutcomeMessage, NamesTheFailureInTheWordsOfWhatWasWritten) {
+  struct Case {
+    WriteOutcome outcome;
+    WrittenFile what;
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {WriteOutcome::Written, WrittenFile::PatchNames, "a.txt", ""},
+      {WriteOutcome::Written, WrittenFile::Dump, "a.syx", ""},
+      {WriteOutcome::CannotCreate, WrittenFile::PatchNames, "a.txt",
+       "Doh ! I could not create script file, please check the file name is valid."},
+      {WriteOutcome::WriteFailed, WrittenFile::PatchNames, "-",
+       "Doh ! I could not write the whole script file, is the disk full ? Any old script file is "
+       "left as it was."},
+      {WriteOutcome::CannotCreate, WrittenFile::Dump, "x/a.syx",
+       "could not create x/a.syx: check that its folder exists and is writable"},
+      {WriteOutcome::WriteFailed, WrittenFile::Dump, "x/a.syx",
+       "could not write the whole of x/a.syx: is the disk full ? Any old file is left as it was."},
+      {WriteOutcome::WriteFailed, WrittenFile::Dump, "-",
+       "could not write the dump to standard output"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WriteOutcomeMessage(c.outcome, c.what, c.path), c.message) << c.path;
+  }
 }
 
 #ifndef _WIN32

@@ -1,23 +1,21 @@
 // The name rules every new format shares, read back as each format's host would read it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "generate/bank_writer.h"
-#include "generate/midnam_writer.h"
-#include "generate/name_list_writers.h"
+#include "generate/formats.h"
 #include "generate/patch_label.h"
-#include "generate/reabank_writer.h"
 #include "tests/generate/format_readers.h"
 #include "tests/support/dump_builder.h"
 
 namespace {
 
 struct Format {
-  const char* name;
-  BankWriter writer;
+  const char* name;  // in the table of formats
   std::vector<ReadProgram> (*read)(const std::string& text);
   // Line formats show controls as spaces; the lists keep every byte.
   bool keepsControls;
@@ -28,11 +26,20 @@ std::vector<ReadProgram> ReadReaBankPrograms(const std::string& text) {
 }
 
 const Format kFormats[] = {
-    {"reabank", WriteReaBank, ReadReaBankPrograms, false},
-    {"midnam", WriteMidnam, ReadMidnam, false},
-    {"json", WriteNameListJson, ReadJsonList, true},
-    {"csv", WriteNameListCsv, ReadCsvList, true},
+    {"reabank", ReadReaBankPrograms, false},
+    {"midnam", ReadMidnam, false},
+    {"json", ReadJsonList, true},
+    {"csv", ReadCsvList, true},
 };
+
+// The formats that show the 12 name bytes as stored, padding and all, as the synth's own lists do.
+const std::set<std::string> kStoredNameFormats = {"cubase", "sonar", "text"};
+
+std::vector<ReadProgram> RenderAndRead(const Format& format, const CPatchBank& bank) {
+  const CFormat* entry = FindFormat(format.name);
+  if (!entry) ADD_FAILURE() << format.name << " is not in the table of formats";
+  return entry ? format.read(RenderFormat(*entry, bank, {})) : std::vector<ReadProgram>{};
+}
 
 struct NameCase {
   std::string stored;  // the name bytes in the dump, padded with spaces to 12
@@ -74,18 +81,14 @@ CPatchBank BankWithNameCases() {
   for (std::size_t slot = 0; slot < std::size(kNameCases); ++slot) {
     patches[slot] = MakePatchBytes(kNameCases[slot].stored, static_cast<std::uint8_t>(slot));
   }
-  const Bytes dump = BuildDump(kFunctionPrograms, patches);
-  CMemorySource source(dump.data(), dump.size());
-  CPatchBank bank;
-  EXPECT_TRUE(bank.LoadSysEx(source));
-  return bank;
+  return BankOf(patches);
 }
 
 TEST(NameFormats, EveryFormatShowsEachNameByTheSharedRules) {
   const CPatchBank bank = BankWithNameCases();
   for (const Format& format : kFormats) {
     SCOPED_TRACE(format.name);
-    const auto programs = format.read(RenderWith(format.writer, bank));
+    const auto programs = RenderAndRead(format, bank);
     ASSERT_EQ(programs.size(), 128u);
     for (int index = 0; index < 128; ++index) {
       EXPECT_EQ(programs[index].programChange, index);
@@ -110,10 +113,19 @@ TEST(NameFormats, EmptyPatchesOfASingleProgramDumpAreNamedEmptyWithoutPadding) {
   ASSERT_TRUE(bank.LoadSysEx(source));
   for (const Format& format : kFormats) {
     SCOPED_TRACE(format.name);
-    const auto programs = format.read(RenderWith(format.writer, bank));
+    const auto programs = RenderAndRead(format, bank);
     ASSERT_EQ(programs.size(), 128u);
     EXPECT_EQ(programs[0].name, "Boost Bass");
     for (int index = 1; index < 128; ++index) EXPECT_EQ(programs[index].name, "Empty") << index;
+  }
+}
+
+TEST(NameFormats, EveryFormatOfTheTableIsCheckedHereOrShowsStoredNames) {
+  for (const CFormat& format : Formats()) {
+    const bool checked =
+        std::any_of(std::begin(kFormats), std::end(kFormats),
+                    [&](const Format& f) { return f.name == std::string(format.name); });
+    EXPECT_NE(checked, kStoredNameFormats.count(format.name) == 1) << format.name;
   }
 }
 

@@ -12,15 +12,6 @@
 
 namespace {
 
-CPatchBank BankOf(const std::vector<CPatch::Bytes>& patches) {
-  const Bytes dump =
-      BuildDump(patches.size() == 1 ? kFunctionCurrentProgram : kFunctionPrograms, patches);
-  CMemorySource source(dump.data(), dump.size());
-  CPatchBank bank;
-  EXPECT_TRUE(bank.LoadSysEx(source));
-  return bank;
-}
-
 // Splits on CR LF; a lone LF or CR would stay inside a line and show up in the comparisons.
 std::vector<std::string> CrLfLines(const std::string& text) {
   std::vector<std::string> lines;

@@ -1,4 +1,4 @@
-// receive's arguments: a wrong one is a usage error, named when it is a value, before any MIDI.
+// receive's arguments: a wrong one is a usage error that names it, before any MIDI.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,34 +10,35 @@ namespace {
 
 TEST(ReceiveUsage, RefusesWrongArgumentsWithStatusTwo) {
   CTempFolder folder;
-  const std::string usage = "Usage: quillmoth-cli ports [--api NAME]\n";
+  const std::string usage =
+      "\nUsage: quillmoth-cli receive [OPTIONS] OUT.syx            ask the synth for a dump over "
+      "MIDI and save it\nSee quillmoth-cli receive --help.\n";
   struct Case {
     std::string args;
-    std::string errStart;
+    std::string problem;
   };
   const Case cases[] = {
-      {"", usage},
-      {"--kind programs", usage},
-      {"a.syx b.syx", usage},
-      {"--bogus a.syx", usage},
-      {"a.syx --in", usage},
-      {"--then cubase a.syx", usage},
-      {"--channel 0 a.syx", "quillmoth-cli receive: --channel takes 1 to 16\n" + usage},
-      {"--channel 17 a.syx", "quillmoth-cli receive: --channel takes 1 to 16\n" + usage},
-      {"--channel 1x a.syx", "quillmoth-cli receive: --channel takes 1 to 16\n" + usage},
-      {"--kind everything a.syx",
-       "quillmoth-cli receive: --kind takes programs, current or all\n" + usage},
-      {"- --then cubase x.txt",
-       "quillmoth-cli receive: --then reads OUT.syx, so it cannot be -\n" + usage},
-      {"a.syx --then logic x.txt",
-       "quillmoth-cli receive: --then takes cubase, sonar, reabank or midnam\n" + usage},
+      {"", "OUT.syx is required"},
+      {"--kind programs", "OUT.syx is required"},
+      {"a.syx b.syx", "unexpected argument \"b.syx\""},
+      {"--bogus a.syx", "unknown option \"--bogus\""},
+      {"a.syx --in", "--in needs PORT"},
+      {"--then cubase a.syx", "--then needs FORMAT SCRIPT"},
+      {"--channel 0 a.syx", "--channel takes 1 to 16"},
+      {"--channel 17 a.syx", "--channel takes 1 to 16"},
+      {"--channel=1x a.syx", "--channel takes 1 to 16"},
+      {"--kind everything a.syx", "--kind takes programs, current or all"},
+      {"- --then cubase x.txt", "--then reads OUT.syx, so it cannot be -"},
+      {"a.syx --then logic x.txt", "--then takes cubase, sonar, reabank or midnam"},
+      {"--api nosuch a.syx", "unknown MIDI system \"nosuch\": this build knows alsa, jack"},
   };
   for (const Case& c : cases) {
     const std::string command = std::string("cd '") + folder.Path().string() + "' && '" +
                                 QUILLMOTH_CLI + "' receive " + c.args + " 2>stderr";
     const int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << c.args;
-    EXPECT_EQ(ReadFile(folder.File("stderr")).rfind(c.errStart, 0), 0u) << c.args;
+    EXPECT_EQ(ReadFile(folder.File("stderr")), "quillmoth-cli receive: " + c.problem + usage)
+        << c.args;
     EXPECT_EQ(folder.EntryCount(), 1u) << c.args;  // stderr only
   }
 }

@@ -58,20 +58,6 @@ CPatchBank LoadedBank() {
   return bank;
 }
 
-// Runs the test from inside a folder, so that relative paths such as "-bank.syx" name files in it.
-class CWorkingFolder {
- public:
-  explicit CWorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {
-    fs::current_path(folder);
-  }
-  CWorkingFolder(const CWorkingFolder&) = delete;
-  CWorkingFolder& operator=(const CWorkingFolder&) = delete;
-  ~CWorkingFolder() { fs::current_path(previous_); }
-
- private:
-  fs::path previous_;
-};
-
 TEST(HostileRead, ReadsOnlyTheDumpAndRejectsTheRestAtOnce) {
   const CTempFolder folder;
   const Bytes dump = BuildDump(kFunctionPrograms);

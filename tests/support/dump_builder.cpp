@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 
 CPatch::Bytes MakePatchBytes(const std::string& name, std::uint8_t seed) {
   CPatch::Bytes bytes{};
@@ -26,8 +27,8 @@ std::vector<CPatch::Bytes> NumberedPatches(int count) {
 
 Bytes Pack(const Bytes& decoded) {
   Bytes packed;
-  for (std::size_t start = 0; start < decoded.size(); start += 7) {
-    const std::size_t end = std::min(start + 7, decoded.size());
+  for (std::size_t start = 0; start < decoded.size(); start += ms2000::kPackedGroupSize - 1) {
+    const std::size_t end = std::min(start + ms2000::kPackedGroupSize - 1, decoded.size());
     std::uint8_t topBits = 0;
     for (std::size_t i = start; i < end; ++i) {
       topBits = static_cast<std::uint8_t>(topBits | ((decoded[i] >> 7) << (i - start)));
@@ -42,14 +43,25 @@ Bytes BuildDump(std::uint8_t function, const std::vector<CPatch::Bytes>& patches
                 std::uint8_t channel) {
   Bytes decoded;
   for (const auto& patch : patches) decoded.insert(decoded.end(), patch.begin(), patch.end());
-  Bytes dump = {0xF0, 0x42, static_cast<std::uint8_t>(0x30 | channel), 0x58, function};
+  Bytes dump = {ms2000::kExclusiveStart, ms2000::kKorgId,
+                static_cast<std::uint8_t>(ms2000::kFormatId | channel), ms2000::kModelId, function};
   const Bytes packed = Pack(decoded);
   dump.insert(dump.end(), packed.begin(), packed.end());
-  if (function == kFunctionAllData) dump.insert(dump.end(), 229, 0x01);
-  dump.push_back(0xF7);
+  if (function == kFunctionAllData) dump.insert(dump.end(), ms2000::kAllDataTrailerSize, 0x01);
+  dump.push_back(ms2000::kExclusiveEnd);
   return dump;
 }
 
 Bytes BuildDump(std::uint8_t function) {
-  return BuildDump(function, NumberedPatches(function == kFunctionCurrentProgram ? 1 : 128));
+  return BuildDump(function, NumberedPatches(function == kFunctionCurrentProgram
+                                                 ? 1
+                                                 : static_cast<int>(ms2000::kPatchCount)));
+}
+
+CPatchBank BankOf(const std::vector<CPatch::Bytes>& patches) {
+  const Bytes dump =
+      BuildDump(patches.size() == 1 ? kFunctionCurrentProgram : kFunctionPrograms, patches);
+  CPatchBank bank;
+  if (!bank.LoadSysEx(dump.data(), dump.size())) throw std::runtime_error(bank.GetError());
+  return bank;
 }

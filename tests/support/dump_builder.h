@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "patchbank/ms2000_wire.h"
 #include "patchbank/patch.h"
+#include "patchbank/patch_bank.h"
 
 using Bytes = std::vector<std::uint8_t>;
 
-inline constexpr std::uint8_t kFunctionCurrentProgram = 0x40;
-inline constexpr std::uint8_t kFunctionPrograms = 0x4C;
-inline constexpr std::uint8_t kFunctionAllData = 0x50;
+inline constexpr std::uint8_t kFunctionCurrentProgram = ms2000::kCurrentProgramDump;
+inline constexpr std::uint8_t kFunctionPrograms = ms2000::kProgramDump;
+inline constexpr std::uint8_t kFunctionAllData = ms2000::kAllDataDump;
 
 // A record named `name` (padded with spaces to 12 bytes) whose parameters, derived from `seed`,
 // include bytes with the top bit set.
@@ -27,3 +29,7 @@ Bytes BuildDump(std::uint8_t function, const std::vector<CPatch::Bytes>& patches
                 std::uint8_t channel = 0);
 // A complete dump of that kind with numbered patches.
 Bytes BuildDump(std::uint8_t function);
+
+// A bank loaded from the dump of `patches` (a current-program dump for one, else a program dump);
+// throws std::runtime_error if the reader refuses it.
+CPatchBank BankOf(const std::vector<CPatch::Bytes>& patches);

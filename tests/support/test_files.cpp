@@ -35,6 +35,15 @@ std::size_t CTempFolder::EntryCount() const {
       std::distance(fs::directory_iterator(path_), fs::directory_iterator()));
 }
 
+CWorkingFolder::CWorkingFolder(const fs::path& folder) : previous_(fs::current_path()) {
+  fs::current_path(folder);
+}
+
+CWorkingFolder::~CWorkingFolder() {
+  std::error_code error;
+  fs::current_path(previous_, error);
+}
+
 void WriteFile(const std::string& path, std::string_view content) {
   std::ofstream file(NativePath(path), std::ios::binary | std::ios::trunc);
   file.write(content.data(), static_cast<std::streamsize>(content.size()));

@@ -23,6 +23,19 @@ class CTempFolder {
   std::filesystem::path path_;
 };
 
+// Runs the rest of a scope inside `folder`, so that relative paths such as "-bank.syx" name files
+// in it.
+class CWorkingFolder {
+ public:
+  explicit CWorkingFolder(const std::filesystem::path& folder);
+  CWorkingFolder(const CWorkingFolder&) = delete;
+  CWorkingFolder& operator=(const CWorkingFolder&) = delete;
+  ~CWorkingFolder();
+
+ private:
+  std::filesystem::path previous_;
+};
+
 void WriteFile(const std::string& path, std::string_view content);
 std::string ReadFile(const std::string& path);
 

@@ -1,0 +1,23 @@
+// The texts that are made from parts.
+#include "generate/messages.h"
+
+std::string ParseFailedMessage(const std::string& reason) {
+  return "Doh ! I could not parse that SysEx file because " + reason + ".";
+}
+
+std::string WriteOutcomeMessage(WriteOutcome outcome, WrittenFile what, const std::string& path) {
+  const bool dump = what == WrittenFile::Dump;
+  switch (outcome) {
+    case WriteOutcome::Written:
+      return {};
+    case WriteOutcome::CannotCreate:
+      return dump ? "could not create " + path + ": check that its folder exists and is writable"
+                  : kMsgCannotCreate;
+    case WriteOutcome::WriteFailed:
+      if (!dump) return kMsgWriteFailed;
+      return path == "-" ? "could not write the dump to standard output"
+                         : "could not write the whole of " + path +
+                               ": is the disk full ? Any old file is left as it was.";
+  }
+  return {};
+}

@@ -1,0 +1,63 @@
+// The table of formats: each entry renders with its own writer and is found by its name.
+#include "generate/formats.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "generate/bank_writer.h"
+#include "generate/midnam_writer.h"
+#include "generate/name_list_writers.h"
+#include "generate/reabank_writer.h"
+#include "generate/script_writers.h"
+#include "tests/support/dump_builder.h"
+
+namespace {
+
+TEST(FormatTable, EachEntryRendersWithItsOwnWriterAndIsFoundByName) {
+  const CPatchBank bank = BankOf(NumberedPatches(128));
+  const CRenderOptions options{"C:\\dumps\\bank one.syx"};
+  struct Expected {
+    const char* command;
+    FormatTarget target;
+    bool inDialog;
+    const char* extension;
+    std::string content;
+  };
+  const std::map<std::string, Expected> expected = {
+      {"cubase",
+       {"cubase", FormatTarget::File, true, ".txt",
+        RenderScript(ScriptFormat::Cubase, bank, options.sysexPath)}},
+      {"sonar",
+       {"sonar", FormatTarget::File, true, ".ins",
+        RenderScript(ScriptFormat::Sonar, bank, options.sysexPath)}},
+      {"reabank",
+       {"reabank", FormatTarget::File, false, ".reabank", RenderWith(WriteReaBank, bank)}},
+      {"midnam", {"midnam", FormatTarget::File, false, ".midnam", RenderWith(WriteMidnam, bank)}},
+      {"text", {"names", FormatTarget::List, false, ".txt", RenderWith(WriteNameListText, bank)}},
+      {"json", {"names", FormatTarget::List, false, ".json", RenderWith(WriteNameListJson, bank)}},
+      {"csv", {"names", FormatTarget::List, false, ".csv", RenderWith(WriteNameListCsv, bank)}},
+  };
+  std::set<std::string> seen;
+  for (const CFormat& format : Formats()) {
+    SCOPED_TRACE(format.name);
+    EXPECT_TRUE(seen.insert(format.name).second) << "a name is used twice";
+    EXPECT_EQ(FindFormat(format.name), &format);
+    const auto found = expected.find(format.name);
+    ASSERT_NE(found, expected.end()) << "a format this test does not know";
+    EXPECT_STREQ(format.command, found->second.command);
+    EXPECT_EQ(format.target, found->second.target);
+    EXPECT_EQ(format.inDialog, found->second.inDialog);
+    EXPECT_STREQ(format.extension, found->second.extension);
+    EXPECT_EQ(RenderFormat(format, bank, options), found->second.content);
+    EXPECT_NE(std::string(format.writes), "");
+  }
+  EXPECT_EQ(seen.size(), expected.size());
+  for (const char* unknown : {"", "Cubase", "names", "txt", "cubase "}) {
+    EXPECT_EQ(FindFormat(unknown), nullptr) << unknown;
+  }
+}
+
+}  // namespace
