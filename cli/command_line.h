@@ -36,6 +36,3 @@ struct CCommandLineSetup {
 // output would not take it) or the usage error was named on stderr (2).
 std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSetup& setup,
                                     CCommandLine& line);
-
-// "cubase, sonar, reabank or midnam": the formats --then writes, for texts that list them.
-std::string ThenFormatList();

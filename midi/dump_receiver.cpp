@@ -13,7 +13,9 @@ using std::chrono::milliseconds;
 // Short enough for a smooth progress bar, long enough to leave the processor alone.
 constexpr milliseconds kPollInterval{5};
 
-CReceiveResult Examine(const MidiBytes& answer, DumpKind kind) {
+}  // namespace
+
+CReceiveResult ExamineAnswer(const MidiBytes& answer, DumpKind kind) {
   if (answer.size() > 4 && answer[4] == kRefusalFunction) {
     return {ReceiveOutcome::Refused, {}, {}, std::nullopt};
   }
@@ -25,8 +27,6 @@ CReceiveResult Examine(const MidiBytes& answer, DumpKind kind) {
   if (receivedKind != kind) return {ReceiveOutcome::WrongKind, {}, {}, receivedKind};
   return {ReceiveOutcome::Received, answer, {}, kind};
 }
-
-}  // namespace
 
 CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock, DumpKind kind,
                            int channel, CReceiveObserver& observer,
@@ -53,7 +53,7 @@ CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock
       // still sends active sensing, and a keyboard on the same cable may play on.
       if (byte < 0xF8 && (byte == 0xF0 || assembler.InExclusive())) lastByte = now;
       if (assembler.Feed(byte) != CAnswerAssembler::Event::None) {
-        return Examine(assembler.Answer(), kind);
+        return ExamineAnswer(assembler.Answer(), kind);
       }
     }
     const std::size_t received = assembler.InAnswer() ? assembler.Answer().size() : 0;
@@ -61,7 +61,7 @@ CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock
                                        : MidiTransferTime(expected - std::min(received, expected));
     observer.OnProgress({assembler.InAnswer(), received, expected, timeLeft, held});
     if (assembler.InExclusive() && now - lastByte > timeouts.gap) {
-      if (assembler.InAnswer()) return Examine(assembler.Answer(), kind);
+      if (assembler.InAnswer()) return ExamineAnswer(assembler.Answer(), kind);
       assembler.Abandon();
     }
     if (!assembler.InExclusive() && now > answerDeadline) {

@@ -47,6 +47,10 @@ class CReceiveObserver {
   virtual void OnProgress(const CReceiveProgress& progress) = 0;
 };
 
+// What a whole or cut-off answer to a request for `kind` amounts to: a refusal, a dump the reader
+// rejects, a dump of another kind, or the dump asked for.
+CReceiveResult ExamineAnswer(const MidiBytes& answer, DumpKind kind);
+
 // Sends the request for `kind` on `channel` (0-15) and waits for the answer, skipping other
 // messages and real-time bytes. When `input` holds exclusives back until complete, the wait for
 // the answer also allows for the dump's transfer time at MIDI speed.

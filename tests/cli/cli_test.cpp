@@ -14,9 +14,7 @@
 
 #include "generate/bank_writer.h"
 #include "generate/formats.h"
-#include "generate/midnam_writer.h"
 #include "generate/name_list_writers.h"
-#include "generate/reabank_writer.h"
 #include "generate/script_writers.h"
 #include "tests/support/dump_builder.h"
 #include "tests/support/run_program.h"
@@ -149,6 +147,10 @@ TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
       {{"sonar", dumpPath, "a", "b"}, "quillmoth-cli sonar: unexpected argument \"b\"\n" + sonar},
       {{"reabank", "--force", dumpPath, "x"},
        "quillmoth-cli reabank: unknown option \"--force\"\n" + reabank},
+      {{"reabank", "-bank.syx", "x"},
+       "quillmoth-cli reabank: unknown option \"-bank.syx\" (a path that starts with - goes after "
+       "--)\n" +
+           reabank},
       {{"names"}, "quillmoth-cli names: SYSEX is required\n" + names},
       {{"names", dumpPath, "--format", "xml"},
        "quillmoth-cli names: --format takes text, json or csv\n" + names},
@@ -173,6 +175,7 @@ TEST_F(Cli, NamesAnUnknownOrMissingCommandAndListsThemAll) {
       {{}, "quillmoth-cli: no command given\n"},
       {{"CUBASE", dumpPath, "x.txt"}, "quillmoth-cli: unknown command \"CUBASE\"\n"},
       {{"--bogus"}, "quillmoth-cli: unknown option \"--bogus\"\n"},
+      {{"--version", "extra"}, "quillmoth-cli: unknown command \"extra\"\n"},
   };
   const Outcome help = Run({"--help"});
   const std::string usage = help.out.substr(0, help.out.find("\n\n") + 1);
@@ -210,16 +213,14 @@ TEST_F(Cli, ListsNamesAsLabelAndName) {
   EXPECT_NE(outcome.out.find("\nH16 Patch 127   \n"), std::string::npos);
 }
 
+// Every writing command of the table (formats_test checks each entry against its writer).
 TEST_F(Cli, WritesEachFormatToAFileOrWithDashToStandardOutput) {
   const CPatchBank bank = LoadedBank();
-  const std::pair<const char*, std::string> cases[] = {
-      {"reabank", RenderWith(WriteReaBank, bank)},
-      {"midnam", RenderWith(WriteMidnam, bank)},
-      {"cubase", RenderScript(ScriptFormat::Cubase, bank, dumpPath)},
-      {"sonar", RenderScript(ScriptFormat::Sonar, bank, dumpPath)},
-  };
   const std::string file = folder.File("out");
-  for (const auto& [command, expected] : cases) {
+  for (const CFormat& format : Formats()) {
+    if (format.target != FormatTarget::File) continue;
+    const std::string command = format.command;
+    const std::string expected = RenderFormat(format, bank, {dumpPath});
     const Outcome toFile = Run({command, dumpPath, file});
     EXPECT_EQ(toFile.status, 0) << command;
     EXPECT_EQ(toFile.out + toFile.err, "") << command;
@@ -235,12 +236,11 @@ TEST_F(Cli, WritesEachFormatToAFileOrWithDashToStandardOutput) {
 
 TEST_F(Cli, ListsNamesInTheChosenFormat) {
   const CPatchBank bank = LoadedBank();
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"names", dumpPath, "--format", "text"}, RenderWith(WriteNameListText, bank)},
-      {{"names", "--format", "json", dumpPath}, RenderWith(WriteNameListJson, bank)},
-      {{"names", dumpPath, "--format", "csv"}, RenderWith(WriteNameListCsv, bank)},
-  };
-  for (const auto& [args, expected] : cases) {
+  EXPECT_EQ(Run({"names", dumpPath}).out, RenderWith(WriteNameListText, bank)) << "the default";
+  for (const CFormat& format : Formats()) {
+    if (format.target != FormatTarget::List) continue;
+    const std::vector<std::string> args = {format.command, dumpPath, "--format", format.name};
+    const std::string expected = RenderFormat(format, bank, {});
     const Outcome outcome = Run(args);
     EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
     EXPECT_EQ(outcome.err, "");

@@ -1,0 +1,120 @@
+// The usage lines and the overview help, made from the table of formats.
+#include "cli/usage.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kHelpText[] =
+    "Reads a Korg MS2000 program dump (.syx: a current program, program or all-data dump)\n"
+    "and writes the patch-name file a sequencer loads to show the 128 programs by name.\n"
+    "Paths are used exactly as given; \"-\" as the output path writes to standard output.\n"
+    "The paths the dialog remembers are not changed.\n"
+    "\n"
+    "reabank: for REAPER's ReaControlMIDI (bank/program file); the MS2000 needs no bank\n"
+    "select, so turn it off where REAPER offers that. midnam: for Ardour (patchfiles folder),\n"
+    "Pro Tools (MIDI Patch Names folder) and other hosts that read MIDI Name Documents.\n"
+    "names: LABEL NAME lines (text, the default), a JSON array or CSV with a header row.\n"
+    "The text list also serves Logic users: paste it into the multi-instrument window.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the dump cannot be read or the file cannot be\n"
+    "written (the reason is printed on stderr), 2 for a usage error.\n";
+
+// Before and after the list of --then's formats.
+constexpr char kMidiHelpText[] =
+    "\n"
+    "ports lists the MIDI inputs and outputs, numbered. receive sends the synth a dump\n"
+    "request, records the answer, checks it and saves it as OUT.syx; nothing is written\n"
+    "unless a complete dump of the requested kind arrived. Its OPTIONS:\n"
+    "  --in PORT        where the synth's MIDI OUT arrives: a number from ports, or a part\n"
+    "                   of the name (needed when there are several inputs)\n"
+    "  --out PORT       towards the synth's MIDI IN, chosen the same way\n"
+    "  --channel 1-16   the synth's global MIDI channel (default 1)\n"
+    "  --kind KIND      programs (the 128 programs, default), current (the program being\n"
+    "                   edited) or all (programs and global settings)\n"
+    "  --then FORMAT SCRIPT  then write the patch-name file from OUT.syx, as the command\n"
+    "                   FORMAT does: ";
+constexpr char kMidiHelpTextEnd[] =
+    "\n"
+    "  --api NAME       the MIDI system, e.g. alsa or jack (default: the first with ports)\n"
+    "The synth answers only on its global channel with its MIDI filter SystemEx set to\n"
+    "ENA. receive gives up 5 s after the request without an answer (plus the dump's\n"
+    "transfer time at MIDI speed, since the MIDI system hands over the dump only once it is\n"
+    "complete) and 3 s after the last byte. Exit status 1 names the reason: no ports, a\n"
+    "port not found, no complete answer, a refusal, a broken answer.\n";
+
+struct CUsage {
+  std::string command;
+  std::string synopsis;  // the arguments
+  std::string summary;
+};
+
+std::vector<CUsage> Usages(bool withMidi) {
+  std::vector<CUsage> usages;
+  for (const CFormat& format : Formats()) {
+    if (format.target != FormatTarget::File) continue;
+    usages.push_back(
+        {format.command, "SYSEX " + OutputName(format), std::string("write ") + format.writes});
+  }
+  usages.push_back({"names",
+                    "SYSEX [--format " + Joined(FormatNames(FormatTarget::List), "|") + "]",
+                    "list the 128 programs"});
+  if (withMidi) {
+    usages.push_back({"ports", "[--api NAME]", "list the MIDI inputs and outputs"});
+    usages.push_back(
+        {"receive", "[OPTIONS] OUT.syx", "ask the synth for a dump over MIDI and save it"});
+  }
+  return usages;
+}
+
+}  // namespace
+
+std::string SpokenList(const std::vector<std::string>& words) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+  }
+  return text;
+}
+
+std::vector<std::string> FormatNames(FormatTarget target) {
+  std::vector<std::string> names;
+  for (const CFormat& format : Formats()) {
+    if (format.target == target) names.emplace_back(format.name);
+  }
+  return names;
+}
+
+std::string Joined(const std::vector<std::string>& words, const char* separator) {
+  std::string text;
+  for (const auto& word : words) text += (text.empty() ? "" : separator) + word;
+  return text;
+}
+
+std::string OutputName(const CFormat& format) { return format.inDialog ? "SCRIPT" : "OUT"; }
+
+std::string UsageText(bool withMidi, const std::string& command) {
+  std::string text;
+  const char* lead = "Usage:";
+  for (const CUsage& usage : Usages(withMidi)) {
+    if (!command.empty() && usage.command != command) continue;
+    const std::string invocation =
+        std::string(kProgramName) + " " + usage.command + " " + usage.synopsis;
+    char line[160];
+    std::snprintf(line, sizeof line, "%-6s %-50s %s\n", lead, invocation.c_str(),
+                  usage.summary.c_str());
+    text += line;
+    lead = "";
+  }
+  if (command.empty()) text += "       quillmoth-cli --help | --version\n";
+  return text;
+}
+
+std::string OverviewHelp(bool withMidi) {
+  std::string text = UsageText(withMidi, "") + "\n" + kHelpText;
+  if (withMidi) {
+    text +=
+        std::string(kMidiHelpText) + SpokenList(FormatNames(FormatTarget::File)) + kMidiHelpTextEnd;
+  }
+  return text;
+}
