@@ -8,12 +8,14 @@
 
 #include "cli/usage.h"
 #include "generate/formats.h"
+#include "patchbank/synth_model.h"
 #include "quillmoth_version.h"
 
 namespace {
 
 constexpr const char* kProgram = kProgramName;
 const char* const kKinds[] = {"programs", "current", "all"};
+constexpr char kSynthWhat[] = "the synth whose labels, names and groups the file carries";
 
 // A value check whose text completes "--option ..." in the usage error.
 CLI::Validator OneOf(const std::vector<std::string>& allowed) {
@@ -43,6 +45,23 @@ void CheckMidiSystem(const std::string& api, const std::vector<std::string>& kno
   }
   throw CLI::ValidationError("unknown MIDI system \"" + api + "\": this build knows " +
                              Joined(known, ", "));
+}
+
+std::vector<std::string> SynthOptions() {
+  std::vector<std::string> options;
+  for (const Synth synth : kSynths) options.emplace_back(CSynthModel(synth).GetOption());
+  return options;
+}
+
+// "--synth ms2000|microkorg", described as `what`: the choices (`byDefault`).
+void AddSynthOption(CLI::App& command, CCommandLine& line, const char* what,
+                    const char* byDefault = "default ms2000") {
+  const auto synths = SynthOptions();
+  command
+      .add_option("--synth", line.synth,
+                  std::string(what) + ": " + SpokenList(synths) + " (" + byDefault + ")")
+      ->type_name(Joined(synths, "|"))
+      ->check(OneOf(synths));
 }
 
 // What a usage error says before the usage lines; `command` is null when none was recognised.
@@ -104,6 +123,7 @@ void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine
   command.add_option("SYSEX", line.sysexPath, "the dump to read")->required();
   command.add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
       ->required();
+  AddSynthOption(command, line, kSynthWhat);
 }
 
 void DefineNames(CLI::App& names, CCommandLine& line) {
@@ -112,6 +132,7 @@ void DefineNames(CLI::App& names, CCommandLine& line) {
   names.add_option("--format", line.listFormat, "the list's form: " + SpokenList(lists))
       ->type_name(Joined(lists, "|"))
       ->check(OneOf(lists));
+  AddSynthOption(names, line, kSynthWhat);
 }
 
 void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {
@@ -151,6 +172,8 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
       ->type_name("FORMAT SCRIPT")
       ->expected(2)
       ->check(thenFormat);
+  AddSynthOption(receive, line, "the synth whose labels --then writes",
+                 "default: the one that answers the Device Inquiry, else ms2000");
   receive.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
   receive.callback([&line, &setup, &values] {
     CheckMidiSystem(line.api, setup.midiSystems);

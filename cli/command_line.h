@@ -14,6 +14,9 @@ struct CCommandLine {
   std::string sysexPath;
   std::string outPath;              // the writing commands' output; receive's OUT.syx
   std::string listFormat = "text";  // names --format
+  // --synth of the writing commands, names and receive: empty without it (the MS2000's labels,
+  // or for receive --then those of the synth that answers).
+  std::string synth;
   // ports and receive
   std::string api;
   std::string input;

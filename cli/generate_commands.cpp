@@ -11,6 +11,8 @@ int RunGenerateCommand(const CCommandLine& line) {
   // A file format's command is its name; names chooses among the lists.
   request.format = FindFormat(list ? line.listFormat : line.command);
   request.render.sysexPath = line.sysexPath;
+  // The command line allowed only a synth's name, or none.
+  request.render.synth = SynthModelNamed(line.synth).value_or(CSynthModel());
   request.outPath = list ? kStandardOutput : line.outPath;
   request.standardOutput = WriteStandardOutput;
   CTerminalHost host;

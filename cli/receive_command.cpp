@@ -17,6 +17,7 @@
 #include "generate/generate_command.h"
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
+#include "midi/device_inquiry.h"
 #include "midi/dump_receiver.h"
 #include "midi/port_selection.h"
 
@@ -110,8 +111,12 @@ int ReceiveCommand(const CCommandLine& line) {
                               " on MIDI channel " + std::to_string(options.channel + 1) +
                               " through \"" + outputs[*output.index] + "\", listening on \"" +
                               inputs[*input.index] + "\"";
-  CReceiveProgressReporter reporter(std::cerr, StderrIsTerminal(), request);
   CSystemClock clock;
+  // Older firmware does not answer: then nothing is said and nothing changes.
+  const auto identity = AskIdentity(system, system, clock, options.channel);
+  if (identity)
+    std::cerr << "the synth identified itself as " << DescribeIdentity(*identity) << '\n';
+  CReceiveProgressReporter reporter(std::cerr, StderrIsTerminal(), request);
   const CReceiveResult result =
       ReceiveDump(system, system, clock, options.kind, options.channel, reporter);
   reporter.Finish();
@@ -132,5 +137,8 @@ int ReceiveCommand(const CCommandLine& line) {
   then.command = line.thenFormat;
   then.sysexPath = options.dumpPath;
   then.outPath = line.thenPath;
+  // --synth if given, else the synth that answered, else the MS2000.
+  const auto answered = identity ? SynthModelOf(*identity) : std::nullopt;
+  then.synth = line.synth.empty() && answered ? answered->GetOption() : line.synth;
   return RunGenerateCommand(then);
 }

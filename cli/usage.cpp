@@ -17,6 +17,11 @@ constexpr char kHelpText[] =
     "names: LABEL NAME lines (text, the default), a JSON array or CSV with a header row.\n"
     "The text list also serves Logic users: paste it into the multi-instrument window.\n"
     "\n"
+    "--synth ms2000|microkorg (with any of these commands): whose labels and names the file\n"
+    "carries (default ms2000: A01 to H16 in banks of 16). The microKORG sends the same dumps;\n"
+    "with --synth microkorg its programs are A.11 to A.88 and b.11 to b.88 as its display\n"
+    "shows them, in groups of 8 as its bank switch and program knob select them.\n"
+    "\n"
     "Exit status: 0 on success, 1 when the dump cannot be read or the file cannot be\n"
     "written (the reason is printed on stderr), 2 for a usage error.\n";
 
@@ -36,7 +41,11 @@ constexpr char kMidiHelpText[] =
     "                   FORMAT does: ";
 constexpr char kMidiHelpTextEnd[] =
     "\n"
+    "  --synth ms2000|microkorg  the labels --then writes (default: those of the synth that\n"
+    "                   answers the Device Inquiry, else ms2000)\n"
     "  --api NAME       the MIDI system, e.g. alsa or jack (default: the first with ports)\n"
+    "Before the dump request receive asks the synth who it is (a Device Inquiry) and says\n"
+    "which synth answered; older firmware does not answer, which changes nothing.\n"
     "The synth answers only on its global channel with its MIDI filter SystemEx set to\n"
     "ENA. receive gives up 5 s after the request without an answer (plus the dump's\n"
     "transfer time at MIDI speed, since the MIDI system hands over the dump only once it is\n"

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-std::string RenderWith(BankWriter writer, const CPatchBank& bank) {
+std::string RenderWith(BankWriter writer, const CPatchBank& bank, const CSynthModel& synth) {
   std::ostringstream out(std::ios::out | std::ios::binary);
-  writer(out, bank);
+  writer(out, bank, synth);
   return out.str();
 }

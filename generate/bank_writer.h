@@ -5,8 +5,10 @@
 #include <string>
 
 #include "patchbank/patch_bank.h"
+#include "patchbank/synth_model.h"
 
-using BankWriter = void (*)(std::ostream& out, const CPatchBank& bank);
+using BankWriter = void (*)(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth);
 
-// The bytes `writer` produces for `bank`, exactly as they go to disk.
-std::string RenderWith(BankWriter writer, const CPatchBank& bank);
+// The bytes `writer` produces for `bank` of `synth`, exactly as they go to disk.
+std::string RenderWith(BankWriter writer, const CPatchBank& bank,
+                       const CSynthModel& synth = CSynthModel());

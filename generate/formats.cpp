@@ -9,18 +9,18 @@
 
 namespace {
 
-// Writers that need nothing but the bank.
+// Writers that need nothing but the bank and the synth.
 template <BankWriter writer>
-std::string Render(const CPatchBank& bank, const CRenderOptions&) {
-  return RenderWith(writer, bank);
+std::string Render(const CPatchBank& bank, const CRenderOptions& options) {
+  return RenderWith(writer, bank, options.synth);
 }
 
 std::string RenderCubase(const CPatchBank& bank, const CRenderOptions& options) {
-  return RenderScript(ScriptFormat::Cubase, bank, options.sysexPath);
+  return RenderScript(ScriptFormat::Cubase, bank, options.sysexPath, options.synth);
 }
 
 std::string RenderSonar(const CPatchBank& bank, const CRenderOptions& options) {
-  return RenderScript(ScriptFormat::Sonar, bank, options.sysexPath);
+  return RenderScript(ScriptFormat::Sonar, bank, options.sysexPath, options.synth);
 }
 
 }  // namespace

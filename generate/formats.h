@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "patchbank/patch_bank.h"
+#include "patchbank/synth_model.h"
 
 // What a format may take besides the bank.
 struct CRenderOptions {
-  std::string sysexPath;  // named exactly as given in the Cubase script's comment line
+  std::string sysexPath;              // named exactly as given in the Cubase script's comment line
+  CSynthModel synth = CSynthModel();  // whose labels, names and groups the file carries
 };
 
 using FormatRenderer = std::string (*)(const CPatchBank& bank, const CRenderOptions& options);

@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "patchbank/patch_bank.h"
+#include "patchbank/synth_model.h"
 
-// Banks "Bank A" to "Bank H" of 16 patches, one channel name set for all 16 channels, and no
-// MIDI commands: the MS2000 changes program by program change alone.
-void WriteMidnam(std::ostream& out, const CPatchBank& bank);
+// A bank for each of the synth's groups ("Bank A" to "Bank H" of 16 patches on the MS2000), one
+// channel name set for all 16 channels, and no MIDI commands: the synth changes program by
+// program change alone.
+void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth);

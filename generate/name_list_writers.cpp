@@ -2,32 +2,32 @@
 #include "generate/name_list_writers.h"
 
 #include "generate/name_text.h"
-#include "generate/patch_label.h"
 
 namespace {
 constexpr int kPatchCount = static_cast<int>(CPatchBank::kPatchCount);
 }  // namespace
 
-void WriteNameListText(std::ostream& out, const CPatchBank& bank) {
+void WriteNameListText(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
   for (int index = 0; index < kPatchCount; ++index) {
-    out << PatchLabel(index) << ' ' << bank.GetName(index) << '\n';
+    out << synth.Label(index) << ' ' << bank.GetName(index) << '\n';
   }
 }
 
-void WriteNameListJson(std::ostream& out, const CPatchBank& bank) {
+void WriteNameListJson(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
   out << "[\n";
   for (int index = 0; index < kPatchCount; ++index) {
-    out << "  {\"index\": " << index << ", \"label\": \"" << PatchLabel(index)
+    out << "  {\"index\": " << index << ", \"label\": \"" << synth.Label(index)
         << "\", \"name\": " << JsonQuote(ExactName(bank.GetName(index)))
-        << ", \"program_change\": " << index << "}" << (index + 1 < kPatchCount ? ",\n" : "\n");
+        << ", \"program_change\": " << synth.ProgramChange(index) << "}"
+        << (index + 1 < kPatchCount ? ",\n" : "\n");
   }
   out << "]\n";
 }
 
-void WriteNameListCsv(std::ostream& out, const CPatchBank& bank) {
+void WriteNameListCsv(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
   out << "index,label,name,program_change\r\n";
   for (int index = 0; index < kPatchCount; ++index) {
-    out << index << ',' << PatchLabel(index) << ',' << CsvQuote(ExactName(bank.GetName(index)))
-        << ',' << index << "\r\n";
+    out << index << ',' << synth.Label(index) << ',' << CsvQuote(ExactName(bank.GetName(index)))
+        << ',' << synth.ProgramChange(index) << "\r\n";
   }
 }

@@ -3,4 +3,5 @@
 
 #include <string>
 
+// The MS2000's label; CSynthModel::Label() has the microKORG's too.
 std::string PatchLabel(int index);

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "patchbank/patch_bank.h"
+#include "patchbank/synth_model.h"
 
 // One bank, then one "PROGRAM LABEL NAME" line for each of the 128 programs.
-void WriteReaBank(std::ostream& out, const CPatchBank& bank);
+void WriteReaBank(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth);

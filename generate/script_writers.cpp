@@ -4,14 +4,10 @@
 #include <sstream>
 
 #include "generate/line_writer.h"
-#include "generate/patch_label.h"
 #include "generate/system_code_page.h"
-#include "patchbank/ms2000_wire.h"
 
 namespace {
 
-constexpr int kBankCount = static_cast<int>(ms2000::kBankCount);
-constexpr int kPatchesPerBank = static_cast<int>(ms2000::kPatchesPerBank);
 constexpr char kSonarRule[] =
     "; ----------------------------------------------------------------------";
 
@@ -19,7 +15,8 @@ std::string CubaseEntry(int index) { return "[p2, " + std::to_string(index) + ",
 
 }  // namespace
 
-void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::string& sysexPath) {
+void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::string& sysexPath,
+                       const CSynthModel& synth) {
   CLineWriter lines(out);
   lines.Line("[cubase parse file]")
       .Line("[parser version 0001]")
@@ -28,8 +25,8 @@ void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::str
       .Line("[creators first name]\tCorvane")
       .Line("[creators last name]\tHaldrex")
       .Line("[device manufacturer]\tKorg")
-      .Line("[device name]\t\tMS2000")
-      .Line("[script name]\t\tKorg MS2000")
+      .Line("[device name]\t\t", synth.GetModel())
+      .Line("[script name]\t\t", synth.GetFullName())
       .Line("[script version]\tVersion 1.00")
       .Line()
       .Line("[bank: don't swap value bytes]")
@@ -39,38 +36,43 @@ void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::str
       .Line()
       .Line("[define patchnames]")
       .Line();
-  for (int bankNumber = 0; bankNumber < kBankCount; ++bankNumber) {
-    lines.Line("[g1] Bank ",
-               std::string(1, static_cast<char>(ms2000::kFirstBankLetter + bankNumber)));
-    for (int slot = 0; slot < kPatchesPerBank; ++slot) {
-      const int index = bankNumber * kPatchesPerBank + slot;
-      lines.Line(CubaseEntry(index), bank.GetName(index));
+  for (int group = 0; group < synth.GroupCount(); ++group) {
+    lines.Line("[g1] ", synth.GroupName(group));
+    for (int slot = 0; slot < synth.GroupSize(); ++slot) {
+      const int index = group * synth.GroupSize() + slot;
+      lines.Line(CubaseEntry(synth.ProgramChange(index)), bank.GetName(index));
     }
     lines.Line();
   }
   lines.Line("[g1] All Patches");
   for (int index = 0; index < static_cast<int>(CPatchBank::kPatchCount); ++index) {
-    lines.Line(CubaseEntry(index), PatchLabel(index), ":", bank.GetName(index));
+    lines.Line(CubaseEntry(synth.ProgramChange(index)), synth.Label(index), ":",
+               bank.GetName(index));
   }
   lines.Line("[end]");
 }
 
-void WriteSonarScript(std::ostream& out, const CPatchBank& bank) {
+void WriteSonarScript(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
   CLineWriter lines(out);
-  lines.Line(kSonarRule).Line().Line(".Patch Names").Line().Line("[KORG MS2000]");
+  lines.Line(kSonarRule)
+      .Line()
+      .Line(".Patch Names")
+      .Line()
+      .Line("[", synth.GetSonarListName(), "]");
   for (int index = 0; index < static_cast<int>(CPatchBank::kPatchCount); ++index) {
-    lines.Line(std::to_string(index), "=", PatchLabel(index), " - ", bank.GetName(index));
+    lines.Line(std::to_string(synth.ProgramChange(index)), "=", synth.Label(index), " - ",
+               bank.GetName(index));
   }
   lines.Line().Line(kSonarRule);
 }
 
-std::string RenderScript(ScriptFormat format, const CPatchBank& bank,
-                         const std::string& sysexPath) {
+std::string RenderScript(ScriptFormat format, const CPatchBank& bank, const std::string& sysexPath,
+                         const CSynthModel& synth) {
   std::ostringstream out(std::ios::out | std::ios::binary);
   if (format == ScriptFormat::Cubase) {
-    WriteCubaseScript(out, bank, sysexPath);
+    WriteCubaseScript(out, bank, sysexPath, synth);
   } else {
-    WriteSonarScript(out, bank);
+    WriteSonarScript(out, bank, synth);
   }
   return out.str();
 }

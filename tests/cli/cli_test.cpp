@@ -14,7 +14,9 @@
 
 #include "generate/bank_writer.h"
 #include "generate/formats.h"
+#include "generate/midnam_writer.h"
 #include "generate/name_list_writers.h"
+#include "generate/reabank_writer.h"
 #include "generate/script_writers.h"
 #include "tests/support/dump_builder.h"
 #include "tests/support/run_program.h"
@@ -248,6 +250,71 @@ TEST_F(Cli, ListsNamesInTheChosenFormat) {
   }
 }
 
+TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
+  const CPatchBank bank = LoadedBank();
+  const CSynthModel microKorg(Synth::MicroKorg);
+  const std::string file = folder.File("mk");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"cubase", "--synth", "microkorg", dumpPath, file},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath, microKorg)},
+      {{"sonar", dumpPath, "--synth", "microkorg", file},
+       RenderScript(ScriptFormat::Sonar, bank, dumpPath, microKorg)},
+      {{"reabank", dumpPath, file, "--synth", "microkorg"},
+       RenderWith(WriteReaBank, bank, microKorg)},
+      {{"midnam", "--synth", "microkorg", dumpPath, file},
+       RenderWith(WriteMidnam, bank, microKorg)},
+      {{"cubase", "--synth", "ms2000", dumpPath, file},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath)},
+      {{"midnam", dumpPath, file, "--synth", "ms2000"}, RenderWith(WriteMidnam, bank)},
+  };
+  for (const auto& [args, expected] : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args) << outcome.err;
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(ReadFile(file), expected) << testing::PrintToString(args);
+  }
+  const std::pair<std::vector<std::string>, std::string> lists[] = {
+      {{"names", "--synth", "microkorg", dumpPath}, RenderWith(WriteNameListText, bank, microKorg)},
+      {{"names", dumpPath, "--format", "csv", "--synth", "microkorg"},
+       RenderWith(WriteNameListCsv, bank, microKorg)},
+      {{"cubase", dumpPath, "-", "--synth", "microkorg"},
+       RenderScript(ScriptFormat::Cubase, bank, dumpPath, microKorg)},
+  };
+  for (const auto& [args, expected] : lists) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args) << outcome.err;
+    EXPECT_EQ(outcome.out, expected) << testing::PrintToString(args);
+  }
+}
+
+TEST_F(Cli, RefusesAnUnknownSynthOrAMissingOneWithStatusTwo) {
+  const std::string file = folder.File("never");
+  const auto usage = [](const std::string& line, const char* command) {
+    return "Usage: quillmoth-cli " + line + "\nSee quillmoth-cli " + command + " --help.\n";
+  };
+  const std::string reabank =
+      usage("reabank SYSEX OUT                    write a REAPER bank/program file", "reabank");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"reabank", "--synth", "microKORG", dumpPath, file},
+       "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n" + reabank},
+      {{"reabank", "--synth=ms2000r", dumpPath, file},
+       "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n" + reabank},
+      {{"names", dumpPath, "--synth", ""},
+       "quillmoth-cli names: --synth takes ms2000 or microkorg\n" +
+           usage("names SYSEX [--format text|json|csv] list the 128 programs", "names")},
+      {{"cubase", dumpPath, file, "--synth"},
+       "quillmoth-cli cubase: --synth needs ms2000|microkorg\n" +
+           usage("cubase SYSEX SCRIPT                  write a Cubase patch-name script",
+                 "cubase")},
+  };
+  for (const auto& [args, err] : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 2) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.err, err);
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+}
+
 TEST_F(Cli, AFailedWriteToStandardOutputIsTheWriteFailedWarning) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
   const std::vector<std::vector<std::string>> cases = {
@@ -268,9 +335,10 @@ TEST_F(Cli, AnswersHelpAndVersionOnStandardOutput) {
   const Outcome help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.err, "");
-  for (const char* text : {"quillmoth-cli cubase SYSEX SCRIPT", "quillmoth-cli reabank SYSEX OUT",
-                           "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic",
-                           "Exit status: 0 on success"}) {
+  for (const char* text :
+       {"quillmoth-cli cubase SYSEX SCRIPT", "quillmoth-cli reabank SYSEX OUT",
+        "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic",
+        "Exit status: 0 on success", "--synth ms2000|microkorg", "A.11 to A.88 and b.11 to b.88"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(Run({"-h"}).out, help.out);

@@ -26,13 +26,25 @@ std::string NumberedName(int index) {
   return name;
 }
 
-void ExpectNumberedPrograms(const std::vector<ReadProgram>& programs) {
+const CSynthModel kMicroKorg(Synth::MicroKorg);
+
+// The labels come from the synth model, which its own test checks against the panels.
+void ExpectNumberedPrograms(const std::vector<ReadProgram>& programs,
+                            const CSynthModel& synth = CSynthModel()) {
   ASSERT_EQ(programs.size(), 128u);
   for (int index = 0; index < 128; ++index) {
     EXPECT_EQ(programs[index].programChange, index);
-    EXPECT_EQ(programs[index].label, PatchLabel(index));
+    EXPECT_EQ(programs[index].label, synth.Label(index));
     EXPECT_EQ(programs[index].name, NumberedName(index));
   }
+}
+
+using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+
+XmlDocument ParseXml(const std::string& text) {
+  return XmlDocument(xmlReadMemory(text.data(), static_cast<int>(text.size()), "test.midnam",
+                                   "UTF-8", XML_PARSE_NONET),
+                     xmlFreeDoc);
 }
 
 // The element children of `parent` named `name`, in document order.
@@ -142,6 +154,56 @@ TEST(MidnamFile, HasEightBanksOfSixteenPatchesForAllChannels) {
   // No bank select: the MS2000 may have CC 0 and 32 assigned to its knobs.
   EXPECT_FALSE(HasElementNamed(root, "MIDICommands"));
   EXPECT_FALSE(HasElementNamed(root, "PatchMIDICommands"));
+}
+
+TEST(ReaBankFile, NamesTheMicroKorgAndItsLabels) {
+  const std::string text = RenderWith(WriteReaBank, NumberedBank(), kMicroKorg);
+  std::vector<std::string> banks;
+  ExpectNumberedPrograms(ReadReaBank(text, &banks), kMicroKorg);
+  EXPECT_EQ(banks, std::vector<std::string>{"Korg microKORG"});
+  EXPECT_EQ(text.rfind("// Korg microKORG programs A.11 to b.88, selected by program change "
+                       "alone.\n// The microKORG needs no bank select: turn it off where the host "
+                       "offers that.\nBank 0 0 Korg microKORG\n0 A.11 Patch 000\n",
+                       0),
+            0u);
+  EXPECT_NE(text.find("\n8 A.21 Patch 008\n"), std::string::npos);
+  EXPECT_NE(text.find("\n64 b.11 Patch 064\n"), std::string::npos);
+  EXPECT_NE(text.find("\n127 b.88 Patch 127\n"), std::string::npos);
+}
+
+// The microKORG's banks as its panel selects them: bank switch and program knob, 8 programs each.
+TEST(MidnamFile, HasSixteenBanksOfEightForTheMicroKorg) {
+  const std::string text = RenderWith(WriteMidnam, NumberedBank(), kMicroKorg);
+  ExpectNumberedPrograms(ReadMidnam(text), kMicroKorg);
+  const XmlDocument document = ParseXml(text);
+  ASSERT_TRUE(document) << "well-formed XML";
+  xmlNode* device = Only(xmlDocGetRootElement(document.get()), "MasterDeviceNames");
+  EXPECT_EQ(Content(Only(device, "Manufacturer")), "Korg");
+  EXPECT_EQ(Content(Only(device, "Model")), "microKORG");
+  xmlNode* nameSet = Only(device, "ChannelNameSet");
+  EXPECT_EQ(Property(nameSet, "Name"), "microKORG Programs");
+  const auto patchBanks = Children(nameSet, "PatchBank");
+  ASSERT_EQ(patchBanks.size(), 16u);
+  const std::pair<std::size_t, const char*> names[] = {
+      {0, "A.11-A.18"}, {1, "A.21-A.28"}, {7, "A.81-A.88"}, {8, "b.11-b.18"}, {15, "b.81-b.88"}};
+  for (const auto& [bank, name] : names) EXPECT_EQ(Property(patchBanks[bank], "Name"), name);
+  for (xmlNode* bank : patchBanks) {
+    EXPECT_EQ(Children(Only(bank, "PatchNameList"), "Patch").size(), 8u);
+  }
+  const auto lastBank = Children(Only(patchBanks[15], "PatchNameList"), "Patch");
+  EXPECT_EQ(Property(lastBank[7], "Number"), "b.88");
+  EXPECT_EQ(Property(lastBank[7], "ProgramChange"), "127");
+  EXPECT_FALSE(HasElementNamed(xmlDocGetRootElement(document.get()), "MIDICommands"));
+}
+
+TEST(NameLists, CarryTheMicroKorgsLabels) {
+  ExpectNumberedPrograms(ReadJsonList(RenderWith(WriteNameListJson, NumberedBank(), kMicroKorg)),
+                         kMicroKorg);
+  ExpectNumberedPrograms(ReadCsvList(RenderWith(WriteNameListCsv, NumberedBank(), kMicroKorg)),
+                         kMicroKorg);
+  const std::string text = RenderWith(WriteNameListText, NumberedBank(), kMicroKorg);
+  EXPECT_EQ(text.rfind("A.11 Patch 000   \nA.12 Patch 001   \n", 0), 0u);
+  EXPECT_NE(text.find("\nb.88 Patch 127   \n"), std::string::npos);
 }
 
 TEST(JsonList, ParsesBackToTheProgramsWithNumbersAsNumbers) {

@@ -60,4 +60,29 @@ TEST(FormatTable, EachEntryRendersWithItsOwnWriterAndIsFoundByName) {
   }
 }
 
+// Every renderer hands the synth on: with the microKORG's each file differs from the MS2000's,
+// and is what that format's writer makes for the microKORG.
+TEST(FormatTable, EveryEntryWritesForTheSynthItIsGiven) {
+  const CPatchBank bank = BankOf(NumberedPatches(128));
+  const CSynthModel microKorg(Synth::MicroKorg);
+  const CRenderOptions ms2000{"bank.syx"};
+  const CRenderOptions options{"bank.syx", microKorg};
+  const std::map<std::string, std::string> expected = {
+      {"cubase", RenderScript(ScriptFormat::Cubase, bank, "bank.syx", microKorg)},
+      {"sonar", RenderScript(ScriptFormat::Sonar, bank, "bank.syx", microKorg)},
+      {"reabank", RenderWith(WriteReaBank, bank, microKorg)},
+      {"midnam", RenderWith(WriteMidnam, bank, microKorg)},
+      {"text", RenderWith(WriteNameListText, bank, microKorg)},
+      {"json", RenderWith(WriteNameListJson, bank, microKorg)},
+      {"csv", RenderWith(WriteNameListCsv, bank, microKorg)},
+  };
+  for (const CFormat& format : Formats()) {
+    SCOPED_TRACE(format.name);
+    const std::string content = RenderFormat(format, bank, options);
+    EXPECT_EQ(content, expected.at(format.name));
+    EXPECT_NE(content, RenderFormat(format, bank, ms2000));
+    EXPECT_NE(content.find("A.11"), std::string::npos);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "midi/device_inquiry.h"
 #include "midi/ms2000_messages.h"
 
 CFakeSynth::CFakeSynth(CFakeClock& clock, int channel, CCableOptions options)
@@ -10,6 +11,10 @@ CFakeSynth::CFakeSynth(CFakeClock& clock, int channel, CCableOptions options)
 
 void CFakeSynth::Answer(std::uint8_t request, MidiBytes answer, milliseconds delay) {
   answers_[request] = {std::move(answer), delay};
+}
+
+void CFakeSynth::AnswerInquiry(MidiBytes reply, milliseconds delay) {
+  inquiryReply_ = {std::move(reply), delay};
 }
 
 void CFakeSynth::Deliver(milliseconds at, MidiBytes bytes) { cable_.emplace(at, std::move(bytes)); }
@@ -47,6 +52,9 @@ bool CFakeSynth::Send(const MidiBytes& message, std::string& error) {
   const auto answer = request ? answers_.find(message[4]) : answers_.end();
   if (answer != answers_.end()) {
     Stream(clock_.Now() + answer->second.second, answer->second.first);
+  }
+  if (message == DeviceInquiry(channel_) && !inquiryReply_.first.empty()) {
+    Stream(clock_.Now() + inquiryReply_.second, inquiryReply_.first);
   }
   return true;
 }

@@ -34,6 +34,8 @@ class CFakeSynth final : public CMidiOutput, public CMidiInput {
 
   // What the synth sends for the request with function `request`, `delay` after it.
   void Answer(std::uint8_t request, MidiBytes answer, milliseconds delay = milliseconds(40));
+  // What it sends for a Device Inquiry on its channel, `delay` after it; by default nothing.
+  void AnswerInquiry(MidiBytes reply, milliseconds delay = milliseconds(10));
   // Bytes on the cable at `at` (from the clock's start), whatever the requests.
   void Deliver(milliseconds at, MidiBytes bytes);
   // Bytes sent in fragments at MIDI speed from `at` on; returns when the last one arrives.
@@ -52,6 +54,7 @@ class CFakeSynth final : public CMidiOutput, public CMidiInput {
   CCableOptions options_;
   std::mt19937 random_;
   std::map<std::uint8_t, std::pair<MidiBytes, milliseconds>> answers_;
+  std::pair<MidiBytes, milliseconds> inquiryReply_;
   std::multimap<milliseconds, MidiBytes> cable_;
   std::vector<MidiBytes> sent_;
   std::string sendError_;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "generate/script_writers.h"
 #include "tests/midi/jack_server.h"
@@ -43,8 +44,10 @@ class ReceiveThroughJack : public testing::Test {
   }
 
   // The synth answers the three requests from dumps built here; `missing` it refuses instead.
-  // `cutAt` bytes, if given, end each answer early.
-  void StartSynth(std::uint8_t missing = 0, std::size_t cutAt = 0) {
+  // `cutAt` bytes, if given, end each answer early. It answers the Device Inquiry as `member`
+  // of the family, if given, else not at all.
+  void StartSynth(std::uint8_t missing = 0, std::size_t cutAt = 0,
+                  std::optional<std::uint8_t> member = std::nullopt) {
     std::map<std::uint8_t, SimBytes> answers = {{0x10, SynthDump(kFunctionCurrentProgram)},
                                                 {0x1C, SynthDump(kFunctionPrograms)},
                                                 {0x0F, SynthDump(kFunctionAllData)}};
@@ -53,6 +56,7 @@ class ReceiveThroughJack : public testing::Test {
       if (cutAt > 0) dump.resize(cutAt);
     }
     synth_ = std::make_unique<CSimulatedMs2000>(kSynthChannel, answers);
+    if (member) synth_->AnswerInquiryAs(*member);
     std::string error;
     ASSERT_TRUE(synth_->Open(error)) << error;
   }
@@ -118,6 +122,47 @@ TEST_F(ReceiveThroughJack, ThenWritesWhatTheFormatsCommandWritesFromTheDump) {
   ASSERT_TRUE(bank.LoadSysEx(dump));
   EXPECT_EQ(bank.GetName(127), "Patch 127   ");
   EXPECT_EQ(ReadFile(folder_.File("then.cubase")), RenderScript(ScriptFormat::Cubase, bank, dump));
+}
+
+TEST_F(ReceiveThroughJack, SaysWhoTheSynthIsAndThenWritesItsLabels) {
+  const std::string dump = folder_.File("bank.syx");
+  const std::string bank = folder_.File("bank.reabank");
+  struct Case {
+    std::optional<std::uint8_t> member;
+    std::vector<std::string> synthOption;
+    std::string said;  // the first line on stderr
+    const char* firstProgram;
+  };
+  const std::string asked = std::string("asked for the program dump on MIDI channel 5 through \"") +
+                            kSimulatorIn + "\", listening on \"" + kSimulatorOut + "\"";
+  const Case cases[] = {
+      {kMemberMicroKorg, {}, "the synth identified itself as microKORG", "0 A.11 Patch 000\n"},
+      {kMemberMicroKorg,
+       {"--synth", "ms2000"},
+       "the synth identified itself as microKORG",
+       "0 A01 Patch 000\n"},
+      {kMemberMs2000R, {}, "the synth identified itself as MS2000R", "0 A01 Patch 000\n"},
+      {0x7F,
+       {},
+       "the synth identified itself as unknown device (manufacturer 42, family 58 00, member 7F "
+       "00, version 05 00 01 00)",
+       "0 A01 Patch 000\n"},
+      {std::nullopt, {"--synth", "microkorg"}, asked, "0 A.11 Patch 000\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    StartSynth(0, 0, c.member);
+    std::vector<std::string> args = Receive("programs", "5", dump);
+    args.insert(args.end(), c.synthOption.begin(), c.synthOption.end());
+    args.insert(args.end(), {"--then", "reabank", bank});
+    const Outcome outcome = Run(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')), c.said);
+    EXPECT_NE(ReadFile(bank).find(std::string("\n") + c.firstProgram), std::string::npos);
+    const Outcome direct = Run({"reabank", dump, "-"});
+    EXPECT_EQ(ReadFile(bank) == direct.out, std::string(c.firstProgram) == "0 A01 Patch 000\n");
+    EXPECT_EQ(synth_->InquiriesAnswered(), c.member ? 1 : 0);
+  }
 }
 
 TEST_F(ReceiveThroughJack, ListsTheSynthsPorts) {

@@ -30,6 +30,8 @@ TEST(ReceiveUsage, RefusesWrongArgumentsWithStatusTwo) {
       {"--kind everything a.syx", "--kind takes programs, current or all"},
       {"- --then cubase x.txt", "--then reads OUT.syx, so it cannot be -"},
       {"a.syx --then logic x.txt", "--then takes cubase, sonar, reabank or midnam"},
+      {"--synth microKORG a.syx", "--synth takes ms2000 or microkorg"},
+      {"a.syx --synth", "--synth needs ms2000|microkorg"},
       {"--api nosuch a.syx", "unknown MIDI system \"nosuch\": this build knows alsa, jack"},
   };
   for (const Case& c : cases) {

@@ -36,10 +36,20 @@ bool PortsVisible() {
 
 }  // namespace
 
+SimBytes SimulatedIdentityReply(int channel, std::uint8_t member) {
+  return {0xF0, 0x7E, static_cast<std::uint8_t>(channel),
+          0x06, 0x02, 0x42,
+          0x58, 0x00, member,
+          0x00, 0x05, 0x00,
+          0x01, 0x00, 0xF7};
+}
+
 CSimulatedMs2000::CSimulatedMs2000(int channel, std::map<std::uint8_t, SimBytes> answers)
     : channel_(channel), answers_(std::move(answers)) {}
 
 CSimulatedMs2000::~CSimulatedMs2000() {
+  // JACK's thread calls OnMessage until the input is closed: close it before what it uses goes.
+  in_.reset();
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
@@ -75,23 +85,39 @@ int CSimulatedMs2000::RequestsAnswered() const {
   return answered_;
 }
 
+int CSimulatedMs2000::InquiriesAnswered() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return inquiriesAnswered_;
+}
+
 void CSimulatedMs2000::OnMessage(double, std::vector<unsigned char>* message, void* self) {
   auto& synth = *static_cast<CSimulatedMs2000*>(self);
   const SimBytes& m = *message;
+  const auto queue = [&synth](SimBytes reply, bool identity) {
+    {
+      const std::lock_guard<std::mutex> lock(synth.mutex_);
+      synth.pending_.push_back({std::move(reply), identity});
+    }
+    synth.wake_.notify_all();
+  };
+  // F0 7E 0g 06 01 F7, on its global channel or to every device.
+  const bool inquiry = m.size() == 6 && m[0] == 0xF0 && m[1] == 0x7E &&
+                       (m[2] == synth.channel_ || m[2] == 0x7F) && m[3] == 0x06 && m[4] == 0x01 &&
+                       m[5] == 0xF7;
+  if (inquiry) {
+    if (synth.member_) queue(SimulatedIdentityReply(synth.channel_, *synth.member_), true);
+    return;
+  }
   // F0 42 3g 58 ff F7: the synth hears requests on its global channel only.
   if (m.size() != 6 || m[0] != 0xF0 || m[1] != 0x42 || m[2] != (0x30 | synth.channel_) ||
       m[3] != 0x58 || m[5] != 0xF7) {
     return;
   }
   const auto answer = synth.answers_.find(m[4]);
-  SimBytes reply = answer != synth.answers_.end()
-                       ? answer->second
-                       : SimBytes{0xF0, 0x42, m[2], 0x58, 0x24, 0xF7};  // data load error
-  {
-    const std::lock_guard<std::mutex> lock(synth.mutex_);
-    synth.pending_.push_back(std::move(reply));
-  }
-  synth.wake_.notify_all();
+  queue(answer != synth.answers_.end()
+            ? answer->second
+            : SimBytes{0xF0, 0x42, m[2], 0x58, 0x24, 0xF7},  // data load error
+        false);
 }
 
 void CSimulatedMs2000::SendAnswers() {
@@ -99,8 +125,9 @@ void CSimulatedMs2000::SendAnswers() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
     if (stopping_) return;
-    const SimBytes answer = std::move(pending_.front());
+    const CPending pending = std::move(pending_.front());
     pending_.erase(pending_.begin());
+    const SimBytes& answer = pending.message;
     lock.unlock();
     const unsigned char clock = 0xF8;
     int fragments = 0;
@@ -111,6 +138,6 @@ void CSimulatedMs2000::SendAnswers() {
       std::this_thread::sleep_for(fragmentPause_);
     }
     lock.lock();
-    ++answered_;
+    ++(pending.identity ? inquiriesAnswered_ : answered_);
   }
 }

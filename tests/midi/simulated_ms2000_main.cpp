@@ -1,10 +1,11 @@
 // quillmoth_simulated_ms2000: the test's simulated synth on JACK, for trying receive by hand.
-// Usage: quillmoth_simulated_ms2000 [--channel 1-16] [--refuse-all] [--midi-speed]
-//        [--cut-at BYTES] [SYSEX]
+// Usage: quillmoth_simulated_ms2000 [--channel 1-16] [--as ms2000|ms2000r|microkorg|none]
+//        [--refuse-all] [--midi-speed] [--cut-at BYTES] [SYSEX]
 // Ctrl-C ends it.
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,22 @@ namespace {
 
 volatile std::sig_atomic_t stop = 0;
 
+// What --as takes: the synth whose Identity Reply answers a Device Inquiry, or none (old firmware).
+bool MemberNamed(const std::string& name, std::optional<std::uint8_t>& member) {
+  const std::pair<const char*, std::optional<std::uint8_t>> members[] = {
+      {"ms2000", kMemberMs2000},
+      {"ms2000r", kMemberMs2000R},
+      {"microkorg", kMemberMicroKorg},
+      {"none", std::nullopt}};
+  for (const auto& [known, code] : members) {
+    if (name == known) {
+      member = code;
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -23,6 +40,8 @@ int main(int argc, char** argv) {
   bool refuseAll = false;
   bool midiSpeed = false;
   std::size_t cutAt = 0;  // send only this many bytes of each dump, to try a broken answer
+  std::optional<std::uint8_t> member = kMemberMs2000;
+  std::string as = "ms2000";
   std::vector<CPatch::Bytes> patches = NumberedPatches(128);
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -30,6 +49,12 @@ int main(int argc, char** argv) {
       channel = std::atoi(argv[++i]) - 1;
     } else if (arg == "--cut-at" && i + 1 < argc) {
       cutAt = std::strtoul(argv[++i], nullptr, 10);
+    } else if (arg == "--as" && i + 1 < argc) {
+      as = argv[++i];
+      if (!MemberNamed(as, member)) {
+        std::cerr << "--as takes ms2000, ms2000r, microkorg or none\n";
+        return 2;
+      }
     } else if (arg == "--midi-speed") {
       midiSpeed = true;
     } else if (arg == "--refuse-all") {
@@ -54,6 +79,7 @@ int main(int argc, char** argv) {
   }
   CSimulatedMs2000 synth(channel, answers);
   if (midiSpeed) synth.SetFragmentPause(std::chrono::milliseconds(82));
+  if (member) synth.AnswerInquiryAs(*member);
   std::string error;
   if (!synth.Open(error)) {
     std::cerr << error << '\n';
@@ -61,9 +87,10 @@ int main(int argc, char** argv) {
   }
   std::signal(SIGINT, [](int) { stop = 1; });
   std::signal(SIGTERM, [](int) { stop = 1; });
-  std::cerr << "simulated MS2000 on channel " << channel + 1 << ": " << kSimulatorOut << ", "
-            << kSimulatorIn << '\n';
+  std::cerr << "simulated MS2000 on channel " << channel + 1 << " answering the Device Inquiry as "
+            << as << ": " << kSimulatorOut << ", " << kSimulatorIn << '\n';
   while (!stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  std::cerr << "answered " << synth.RequestsAnswered() << " requests\n";
+  std::cerr << "answered " << synth.RequestsAnswered() << " requests and "
+            << synth.InquiriesAnswered() << " inquiries\n";
   return 0;
 }
