@@ -113,12 +113,14 @@ void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
   wxFileDialog chooser(this, wxFileSelectorPromptStr, wxString(), wxString(), kScriptWildcard,
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() == wxID_OK) scriptField_->SetValue(chooser.GetPath());
+  focus_.Restore();
 }
 
 void CPatchNameDlg::OnBrowseSysEx(wxCommandEvent&) {
   wxFileDialog chooser(this, wxFileSelectorPromptStr, wxString(), wxString(), kSysExWildcard,
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() == wxID_OK) sysexField_->SetValue(chooser.GetPath());
+  focus_.Restore();
 }
 
 void CPatchNameDlg::OnExit(wxCommandEvent&) { EndModal(wxID_OK); }
@@ -146,10 +148,12 @@ void CPatchNameDlg::OnCharHook(wxKeyEvent& event) {
 void CPatchNameDlg::ShowAboutBox() {
   CAboutDlg about(this);
   about.ShowModal();
+  focus_.Restore();
 }
 
 void CPatchNameDlg::Generate(ScriptFormat format) {
   CDialogHost host(*this, profile_);
   GeneratePatchNameScript(ToCoreText(sysexField_->GetValue()), ToCoreText(scriptField_->GetValue()),
                           format, host);
+  focus_.Restore();
 }

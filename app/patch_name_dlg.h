@@ -5,6 +5,7 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include "app/focus_memory.h"
 #include "app/profile_store.h"
 #include "generate/script_format.h"
 
@@ -34,6 +35,7 @@ class CPatchNameDlg final : public wxDialog {
   void Generate(ScriptFormat format);
 
   CProfileStore& profile_;
+  CFocusMemory focus_{*this};
   wxTextCtrl* sysexField_ = nullptr;
   wxTextCtrl* scriptField_ = nullptr;
 };

@@ -8,6 +8,11 @@
 #include <system_error>
 #include <utility>
 
+#ifndef __WXMSW__
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 #include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -16,6 +21,8 @@
 #include <wx/utils.h>
 
 #include "app/path_text.h"
+#include "app/utf8_text.h"
+#include "app/windows_profile_text.h"
 #include "generate/safe_writer.h"
 #include "patchbank/native_path.h"
 
@@ -65,6 +72,16 @@ class CAssertCatcher {
   wxAssertHandler_t previous_;
 };
 
+#ifndef __WXMSW__
+// An empty HOME counts as unset, where wxGetHomeDir() would make it "/".
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return home;
+  const passwd* user = ::getpwuid(::getuid());
+  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : ToCoreText(wxGetHomeDir());
+}
+#endif
+
 }  // namespace
 
 std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
@@ -75,8 +92,13 @@ std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
   }
   // A strict UTF-8 check first: wxConvUTF8 would otherwise fall back to reading the text as
   // Latin-1 through wxConvAuto, after which every save fails.
+  if (!IsWellFormedUtf8(text)) return Configured(EmptyProfile());
+#ifdef __WXMSW__
+  // Kept as the Windows profile functions keep it: single backslashes in every path.
+  const std::string wxText = WxProfileFromWindows(text);
+  text = wxText;
+#endif
   const wxString decoded(text.data(), wxConvUTF8, text.size());
-  if (decoded.empty() && !text.empty()) return Configured(EmptyProfile());
   // The parser reports syntax it does not like through wxLog, which would be a message box.
   wxLogNull quiet;
   // Turning the text back into bytes for the stream asserts too, on code points past U+10FFFF.
@@ -97,7 +119,7 @@ std::string DefaultProfilePath() {
   if (configHome != nullptr && configHome[0] == '/') {
     folder = configHome;
   } else {
-    folder = std::filesystem::path(ToCoreText(wxGetHomeDir())) / ".config";
+    folder = std::filesystem::path(HomeFolder()) / ".config";
   }
   return (folder / kProfileFileName).string();
 #endif
@@ -115,11 +137,17 @@ std::string CProfileStore::GetProfileString(const std::string& section, const st
 
 bool CProfileStore::WriteProfileString(const std::string& section, const std::string& key,
                                        const std::string& value) {
+#ifdef __WXMSW__
+  if (!FitsOnAProfileLine(value)) return false;
+#endif
   if (!config_->Write(EntryPath(section, key), FromCoreText(value))) return false;
   wxMemoryOutputStream printed;
   if (!config_->Save(printed, wxConvUTF8)) return false;
   const wxStreamBuffer& buffer = *printed.GetOutputStreamBuffer();
-  const std::string content(static_cast<const char*>(buffer.GetBufferStart()), printed.GetLength());
+  std::string content(static_cast<const char*>(buffer.GetBufferStart()), printed.GetLength());
+#ifdef __WXMSW__
+  content = WindowsProfileFromWx(content);
+#endif
   std::error_code error;
   std::filesystem::create_directories(NativePath(path_).parent_path(), error);
   return WriteFileSafely(path_, content) == WriteOutcome::Written;

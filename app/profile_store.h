@@ -6,6 +6,11 @@
 #include <string_view>
 
 #include <wx/fileconf.h>
+#ifdef __WXMSW__
+// <windows.h> defines GetProfileString and WriteProfileString as macros. Seen before the class in
+// every file, it renames the methods below and every call of them alike.
+#include <wx/msw/wrapwin.h>
+#endif
 
 // Reads profile text as stored on disk. Anything that is not valid UTF-8 INI text gives an empty
 // profile rather than an error, so that a damaged file never stands in the way of the dialog.

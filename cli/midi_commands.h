@@ -1,5 +1,6 @@
 // The MIDI commands, which live in quillmoth-cli-midi so that the MIDI libraries load only for
-// them: quillmoth-cli hands ports and receive over to it with the same arguments.
+// them: quillmoth-cli hands ports and receive over to it with the same arguments. On Windows
+// quillmoth-cli runs them itself.
 #pragma once
 
 #include "cli/command_line.h"

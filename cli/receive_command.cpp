@@ -63,6 +63,14 @@ std::string FailureText(const CReceiveResult& result, const CReceiveOptions& opt
     case ReceiveOutcome::WrongKind:
       return std::string("the synth sent a ") + DumpKindName(*result.receivedKind) + ", not the " +
              asked + " asked for";
+    case ReceiveOutcome::TooLong:
+      return "the input sent an exclusive message longer than the " + asked +
+             " asked for: receive stopped";
+    case ReceiveOutcome::Flooded:
+      return "more MIDI data arrived at once than the input can hold: receive stopped (is "
+             "something else sending to this port?)";
+    case ReceiveOutcome::ServerLost:
+      return "the MIDI server stopped during the receive: start it again, then try again";
     case ReceiveOutcome::Received:
       break;
   }

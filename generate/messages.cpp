@@ -18,6 +18,19 @@ std::string WriteOutcomeMessage(WriteOutcome outcome, WrittenFile what, const st
       return path == "-" ? "could not write the dump to standard output"
                          : "could not write the whole of " + path +
                                ": is the disk full ? Any old file is left as it was.";
+    case WriteOutcome::FolderNotWritable:
+      return dump ? "could not write " + path +
+                        ": its folder cannot be written to. Any old file is left as it was."
+                  : kMsgFolderNotWritable;
+    case WriteOutcome::TargetUnreadable:
+      return dump ? "could not read the details of the existing " + path +
+                        ", so it is left as it was"
+                  : kMsgTargetUnreadable;
+    case WriteOutcome::NotDurable:
+      return dump ? "wrote " + path +
+                        ", but could not make sure that it is safely on the disk: it may be lost "
+                        "if the power fails"
+                  : kMsgNotDurable;
   }
   return {};
 }

@@ -13,6 +13,14 @@ inline constexpr char kMsgCannotCreate[] =
 inline constexpr char kMsgWriteFailed[] =
     "Doh ! I could not write the whole script file, is the disk full ? Any old script file is "
     "left as it was.";
+inline constexpr char kMsgFolderNotWritable[] =
+    "Doh ! I could not write the script file, its folder cannot be written to. Any old script "
+    "file is left as it was.";
+inline constexpr char kMsgTargetUnreadable[] =
+    "Doh ! I could not read the details of the existing script file, so I left it as it was.";
+inline constexpr char kMsgNotDurable[] =
+    "Doh ! I wrote the new script file, but could not make sure that it is safely on the disk: it "
+    "may be lost if the power fails.";
 inline constexpr char kMsgSuccess[] = "Successfully generated patch name script";
 
 // "Doh ! I could not parse that SysEx file because <reason>."

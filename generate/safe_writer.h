@@ -6,11 +6,16 @@
 
 enum class WriteOutcome {
   Written,
-  CannotCreate,  // nothing could be opened: missing folder, a folder in the way, no permission
-  WriteFailed,   // opened, but the content did not reach the disk whole
+  CannotCreate,       // nothing could be opened: missing folder, a folder in the way, no permission
+  FolderNotWritable,  // the target's folder refuses new files; any old file is left as it was
+  TargetUnreadable,   // the existing target's status could not be read; it is left as it was
+  WriteFailed,        // opened, but the content did not reach the disk whole
+  NotDurable,         // the new file is in place, but its folder entry may not survive a power cut
 };
 
 // A regular file (or the one a symbolic link names) is replaced by a complete, synced temporary
-// written beside it, keeping its permission bits; on failure the old file is left as it was and
-// the temporary removed. A device or FIFO is written in place, its errors still counting.
+// written beside it, keeping its permission bits and, where the process may set them, its owner
+// and group; on failure the old file is left as it was and the temporary removed, on POSIX also
+// when SIGINT, SIGTERM or SIGHUP ends the process meanwhile. A device or FIFO is written in place,
+// its errors still counting.
 WriteOutcome WriteFileSafely(const std::string& path, std::string_view content);

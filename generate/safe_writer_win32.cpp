@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "generate/safe_writer.h"
+#include "generate/temporary_name.h"
 #include "patchbank/native_path.h"
 
 namespace {
@@ -93,8 +94,8 @@ CFileHandle CreateTemporary(const fs::path& target, std::wstring& temporaryPath)
   std::mt19937 random(seed());
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporaryPath = (folder / (L"." + target.filename().native() + L"." +
-                               std::to_wstring(random() % 1000000) + L".tmp"))
+    temporaryPath = (folder / fs::u8path(TemporaryName(target.filename().u8string(),
+                                                       static_cast<unsigned>(random()))))
                         .native();
     CFileHandle file(::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -123,7 +124,10 @@ bool MoveIntoPlace(const std::wstring& temporaryPath, const std::wstring& target
 
 WriteOutcome WriteFileSafely(const std::string& path, std::string_view content) {
   const fs::path target = NativePath(path);
-  if (!target.has_filename()) return WriteOutcome::CannotCreate;
+  // The temporary's name would fit, and the move would then fail with the new file written.
+  if (!target.has_filename() || target.filename().native().size() > kLongestFileName) {
+    return WriteOutcome::CannotCreate;
+  }
   const CTarget existing = Inspect(target.native());
   switch (existing.kind) {
     case TargetKind::Device:

@@ -10,6 +10,9 @@ using ms2000::kExclusiveStart;
 // Clock, start, stop, sensing and reset may come between any two bytes, even inside an exclusive.
 constexpr std::uint8_t kFirstRealTime = 0xF8;
 constexpr std::size_t kRefusalSize = 6;
+// Another device's exclusive is skipped, not kept, but one that never ends must not keep the
+// receive waiting: none is expected to be longer than the longest MS2000 dump.
+const std::size_t kLongestForeignExclusive = AnswerSize(DumpKind::AllData) + 256;
 
 }  // namespace
 
@@ -20,7 +23,11 @@ CAnswerAssembler::Event CAnswerAssembler::Feed(std::uint8_t byte) {
     if (state_ == State::Answer) return Event::Broken;
     message_.assign(1, byte);
     state_ = State::Header;
+    exclusiveSize_ = 1;
     return Event::None;
+  }
+  if (state_ != State::Outside && ++exclusiveSize_ > kLongestForeignExclusive) {
+    return Event::TooLong;
   }
   switch (state_) {
     case State::Outside:
@@ -38,9 +45,9 @@ CAnswerAssembler::Event CAnswerAssembler::Feed(std::uint8_t byte) {
       return Event::None;
     case State::Answer:
       if (byte >= 0x80 && byte != kExclusiveEnd) return Event::Broken;
+      if (byte != kExclusiveEnd && message_.size() + 1 == answerSize_) return Event::TooLong;
       message_.push_back(byte);
-      return byte == kExclusiveEnd || message_.size() == answerSize_ ? Event::Complete
-                                                                     : Event::None;
+      return byte == kExclusiveEnd ? Event::Complete : Event::None;
   }
   return Event::None;
 }

@@ -9,8 +9,9 @@ class CAnswerAssembler {
  public:
   enum class Event {
     None,
-    Complete,  // the answer's F7 arrived, or as many bytes as its kind of dump has
+    Complete,  // the answer's F7 arrived
     Broken,    // the answer was cut off by another message
+    TooLong,   // the answer goes on past its kind's length, or another exclusive past any dump's
   };
 
   // Answers are exclusive messages F0 42 3g 58 on `channel` (0-15) with a dump or refusal function.
@@ -33,5 +34,6 @@ class CAnswerAssembler {
   int channel_;
   State state_ = State::Outside;
   std::size_t answerSize_ = 0;
+  std::size_t exclusiveSize_ = 0;  // bytes of the exclusive in progress, ours or not
   MidiBytes message_;
 };

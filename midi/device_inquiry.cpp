@@ -16,6 +16,7 @@ constexpr std::uint8_t kIdentityReply = 0x02;
 constexpr std::uint8_t kKorg = 0x42;
 // F0 7E dev 06 02, the manufacturer, family 2, member 2, version 4, F7.
 constexpr std::size_t kReplySizeWithoutManufacturer = 5 + 2 + 2 + 4 + 1;
+constexpr std::size_t kLongestReply = kReplySizeWithoutManufacturer + 3;
 
 constexpr std::chrono::milliseconds kPollInterval{5};
 
@@ -72,7 +73,9 @@ class CExclusiveCollector {
       return false;
     }
     message_.push_back(byte);
-    if (byte != kExclusiveEnd) return false;
+    // Longer than any reply: not one, and an exclusive without end must not be held.
+    if (message_.size() > kLongestReply) inside_ = false;
+    if (!inside_ || byte != kExclusiveEnd) return false;
     inside_ = false;
     return true;
   }

@@ -52,9 +52,23 @@ CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock
       // Only bytes of exclusive messages keep the wait going: a synth that stopped half way
       // still sends active sensing, and a keyboard on the same cable may play on.
       if (byte < 0xF8 && (byte == 0xF0 || assembler.InExclusive())) lastByte = now;
-      if (assembler.Feed(byte) != CAnswerAssembler::Event::None) {
-        return ExamineAnswer(assembler.Answer(), kind);
+      switch (assembler.Feed(byte)) {
+        case CAnswerAssembler::Event::None:
+          break;
+        case CAnswerAssembler::Event::TooLong:
+          return {ReceiveOutcome::TooLong, {}, {}, std::nullopt};
+        case CAnswerAssembler::Event::Complete:
+        case CAnswerAssembler::Event::Broken:
+          return ExamineAnswer(assembler.Answer(), kind);
       }
+    }
+    switch (input.InputFault()) {
+      case CMidiInput::Fault::None:
+        break;
+      case CMidiInput::Fault::ServerLost:
+        return {ReceiveOutcome::ServerLost, {}, {}, std::nullopt};
+      case CMidiInput::Fault::Overflowed:
+        return {ReceiveOutcome::Flooded, {}, {}, std::nullopt};
     }
     const std::size_t received = assembler.InAnswer() ? assembler.Answer().size() : 0;
     const milliseconds timeLeft = held ? std::max(milliseconds(0), start + transferTime - now)

@@ -16,6 +16,9 @@ enum class ReceiveOutcome {
   Refused,     // the synth answered with a data load error
   Broken,      // the answer is incomplete or corrupt; `detail` has the reader's reason
   WrongKind,   // a whole dump, but not of the kind asked for; see `receivedKind`
+  TooLong,     // the answer went on past its length, or another exclusive past any dump's
+  Flooded,     // more arrived at once than the input holds
+  ServerLost,  // the MIDI server went away
 };
 
 struct CReceiveResult {

@@ -21,6 +21,14 @@ class CMidiInput {
   // True when the driver hands over an exclusive message only once its F7 has arrived, so a
   // long answer shows no bytes at all until it is complete.
   virtual bool HoldsExclusiveUntilComplete() const = 0;
+
+  enum class Fault {
+    None,
+    ServerLost,  // the MIDI server (JACK) went away: nothing more can arrive
+    Overflowed,  // more arrived between two calls of TakeReceived() than the input holds
+  };
+  // Once not None, the bytes that follow are missing or never come.
+  virtual Fault InputFault() const { return Fault::None; }
 };
 
 class CClock {

@@ -27,8 +27,10 @@ class CRtMidiSystem final : public CMidiInput, public CMidiOutput {
 
   bool Send(const MidiBytes& message, std::string& error) override;
   void TakeReceived(MidiBytes& bytes) override;
-  // RtMidi joins the pieces of an exclusive message itself and hands it over whole.
-  bool HoldsExclusiveUntilComplete() const override { return true; }
+  // RtMidi joins the pieces of an exclusive message itself and hands it over whole, holding any
+  // amount until its F7; on JACK our own input port hands on bytes as they come instead.
+  bool HoldsExclusiveUntilComplete() const override;
+  Fault InputFault() const override;
 
   // Lower-case names as Open() takes them: "alsa", "jack", ...
   static std::vector<std::string> CompiledSystems();

@@ -8,17 +8,18 @@
 class CByteSource {
  public:
   virtual ~CByteSource() = default;
-  // Stores the next byte in `byte`; false, leaving `byte` alone, when none is left.
-  virtual bool ReadByte(std::uint8_t& byte) = 0;
+  // Stores the next byte in `out`; false, leaving `out` alone, when none is left. (Not `byte`:
+  // <windows.h> declares a global of that name.)
+  virtual bool ReadByte(std::uint8_t& out) = 0;
 };
 
 class CMemorySource final : public CByteSource {
  public:
   CMemorySource(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
-  bool ReadByte(std::uint8_t& byte) override {
+  bool ReadByte(std::uint8_t& out) override {
     if (position_ == size_) return false;
-    byte = data_[position_++];
+    out = data_[position_++];
     return true;
   }
   std::size_t BytesRead() const { return position_; }
@@ -34,10 +35,10 @@ class CStreamSource final : public CByteSource {
  public:
   explicit CStreamSource(std::streambuf& buffer) : buffer_(buffer) {}
 
-  bool ReadByte(std::uint8_t& byte) override {
+  bool ReadByte(std::uint8_t& out) override {
     const auto next = buffer_.sbumpc();
     if (next == std::streambuf::traits_type::eof()) return false;
-    byte = static_cast<std::uint8_t>(next);
+    out = static_cast<std::uint8_t>(next);
     return true;
   }
 

@@ -16,7 +16,10 @@ void CWebReceiver::Feed(const MidiBytes& bytes, std::chrono::milliseconds now) {
     if (Done()) return;
     // Only exclusive bytes keep the wait going, as in ReceiveDump.
     if (byte < 0xF8 && (byte == 0xF0 || assembler_.InExclusive())) lastByte_ = now;
-    if (assembler_.Feed(byte) != CAnswerAssembler::Event::None) {
+    const CAnswerAssembler::Event event = assembler_.Feed(byte);
+    if (event == CAnswerAssembler::Event::TooLong) {
+      result_ = CReceiveResult{ReceiveOutcome::TooLong, {}, {}, std::nullopt};
+    } else if (event != CAnswerAssembler::Event::None) {
       result_ = ExamineAnswer(assembler_.Answer(), kind_);
     }
   }
@@ -72,6 +75,13 @@ std::string CWebReceiver::Message() const {
     case ReceiveOutcome::WrongKind:
       return std::string("The synth sent a ") + DumpKindName(*result.receivedKind) + ", not the " +
              asked + " asked for.";
+    case ReceiveOutcome::TooLong:
+      return "The input sent an exclusive message longer than the " + asked +
+             " asked for: receive stopped.";
+    // The browser reports neither; its MIDI has no server and no buffer of ours.
+    case ReceiveOutcome::Flooded:
+    case ReceiveOutcome::ServerLost:
+      return "The MIDI input failed during the receive.";
   }
   return {};
 }

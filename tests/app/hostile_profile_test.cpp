@@ -58,9 +58,12 @@ TEST(HostileProfile, DamagedFilesNeverStopTheDialogFromStarting) {
 
 TEST(HostileProfile, AwkwardValuesComeBackExactly) {
   const std::vector<std::string> values = {
+#ifndef _WIN32
+      // No Windows profile line keeps a line break (tests/app/windows_profile_test.cpp).
       "line\nbreak",
       "carriage\rreturn",
       "\r\n",
+#endif
       "ends in a backslash\\",
       "\\\\server\\share\\",
       "a=b",

@@ -30,33 +30,9 @@ script="$work/out script.txt"
 mkdir -p "$work/my dumps"
 "$write_dump" "$dump"
 
-# The on-screen windows titled exactly $1. A search can fail with BadWindow when a window closes
-# while xdotool looks at it, so that counts as "none yet" and the callers ask again.
-windows_titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-# Waits for a window whose whole title is $1 and gives it the keyboard focus.
-focus_window() {
-  local id=
-  for _ in $(seq 200); do
-    id=$(windows_titled "$1" | head -n 1)
-    [ -n "$id" ] && xdotool windowfocus --sync "$id" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "no window titled '$1'"
-}
-# Waits until no window titled $1 is on screen, so that the next keys reach the main dialog.
-wait_gone() {
-  local empty=0
-  for _ in $(seq 200); do
-    if [ -z "$(windows_titled "$1")" ]; then
-      empty=$((empty + 1))
-      [ "$empty" -ge 2 ] && return 0  # twice in a row, since a failed search also looks empty
-    else
-      empty=0
-    fi
-    sleep 0.1
-  done
-  fail "the window titled '$1' did not close"
-}
+# shellcheck source=../support/x11_windows.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x11_windows.sh"
+
 wait_for_exit() {
   local status=0
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done

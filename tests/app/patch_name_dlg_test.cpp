@@ -23,9 +23,15 @@
 
 namespace {
 
+#ifdef __WXMSW__
+constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
+constexpr char kScriptWildcard[] =
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*.*";
+#else
 constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
 constexpr char kScriptWildcard[] =
     "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
+#endif
 
 void Click(wxDialog& dialog, int id) {
   wxWindow* button = dialog.FindWindow(id);
@@ -111,8 +117,14 @@ TEST_F(PatchNameDlgTest, EachGenerateButtonWritesItsFormatAndARestartRestoresBot
 }
 
 TEST_F(PatchNameDlgTest, FieldTextsAreUsedAndRememberedExactlyAsTyped) {
+#ifdef _WIN32
+  // Windows file names hold no '"', and a backslash separates folders there.
+  const std::vector<std::string> names = {" spaced name .syx", "$HOME 'q' =;[x] %APPDATA%.syx",
+                                          "Müller Ωmega.syx"};
+#else
   const std::vector<std::string> names = {" spaced name .syx", "$HOME \"q\" =;[x].syx",
                                           "Müller Ωmega.syx", "back\\slash.syx"};
+#endif
   for (const std::string& name : names) {
     const std::string sysex = folder_.File(name);
     const std::string script = folder_.File(name + " .txt");

@@ -2,6 +2,8 @@
 #include "app/profile_store.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,27 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kSection[] = "quillmru";
-
-// Sets an environment variable for one scope and puts the old value back afterwards.
-class CScopedEnv {
- public:
-  CScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~CScopedEnv() { Set(old_); }
-
- private:
-  void Set(const std::optional<std::string>& value) {
-    if (value) {
-      ::setenv(name_, value->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(ProfileStoreTest, ValuesComeBackExactlyAfterARestart) {
   const std::vector<std::string> values = {
@@ -114,6 +95,8 @@ TEST(ProfileStoreTest, AFolderInPlaceOfTheFileReadsAsEmptyAndRefusesWrites) {
   EXPECT_FALSE(store.WriteProfileString(kSection, "script", "/tmp/x.txt"));
 }
 
+#ifndef _WIN32
+// Windows lets only administrators and developer mode create symbolic links.
 TEST(ProfileStoreTest, ASymbolicLinkStaysALinkToTheRewrittenFile) {
   CTempFolder folder;
   const std::string target = folder.File("dotfiles-quillmoth.ini");
@@ -125,6 +108,7 @@ TEST(ProfileStoreTest, ASymbolicLinkStaysALinkToTheRewrittenFile) {
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(CProfileStore(target).GetProfileString(kSection, "script", ""), "new");
 }
+#endif
 
 TEST(ProfileStoreTest, CreatesTheConfigurationFolderOnFirstWrite) {
   CTempFolder folder;
@@ -143,6 +127,34 @@ TEST(ParseProfileTest, ReadsTextFromMemory) {
   EXPECT_EQ(value, "$HOME");
 }
 
+#ifdef _WIN32
+TEST(DefaultProfilePathTest, IsInTheRoamingApplicationDataFolder) {
+  const char* appData = std::getenv("APPDATA");
+  ASSERT_NE(appData, nullptr);
+  EXPECT_EQ(DefaultProfilePath(), std::string(appData) + "\\quillmoth.ini");
+}
+#else
+// Sets an environment variable for one scope and puts the old value back afterwards.
+class CScopedEnv {
+ public:
+  CScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~CScopedEnv() { Set(old_); }
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value) {
+      ::setenv(name_, value->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
 TEST(DefaultProfilePathTest, FollowsTheBaseDirectoryRules) {
   struct Case {
     std::optional<std::string> configHome;
@@ -158,6 +170,19 @@ TEST(DefaultProfilePathTest, FollowsTheBaseDirectoryRules) {
   for (const Case& c : cases) {
     const CScopedEnv configHome("XDG_CONFIG_HOME", c.configHome);
     EXPECT_EQ(DefaultProfilePath(), c.expected) << c.configHome.value_or("(unset)");
+  }
+}
+#endif
+
+TEST(DefaultProfilePathTest, AnEmptyHomeIsTheHomeOfThePasswordDatabase) {
+  const passwd* user = ::getpwuid(::getuid());
+  ASSERT_NE(user, nullptr);
+  const std::string expected = std::string(user->pw_dir) + "/.config/quillmoth.ini";
+  const CScopedEnv configHome("XDG_CONFIG_HOME", std::nullopt);
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>(""), std::optional<std::string>()}) {
+    const CScopedEnv home("HOME", value);
+    EXPECT_EQ(DefaultProfilePath(), expected) << (value ? "empty" : "unset");
   }
 }
 

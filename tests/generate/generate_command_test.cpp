@@ -187,6 +187,22 @@ TEST(WriteOutcomeMessage, NamesTheFailureInTheWordsOfWhatWasWritten) {
        "could not write the whole of x/a.syx: is the disk full ? Any old file is left as it was."},
       {WriteOutcome::WriteFailed, WrittenFile::Dump, "-",
        "could not write the dump to standard output"},
+      {WriteOutcome::FolderNotWritable, WrittenFile::PatchNames, "a.txt",
+       "Doh ! I could not write the script file, its folder cannot be written to. Any old script "
+       "file is left as it was."},
+      {WriteOutcome::TargetUnreadable, WrittenFile::PatchNames, "a.txt",
+       "Doh ! I could not read the details of the existing script file, so I left it as it was."},
+      {WriteOutcome::NotDurable, WrittenFile::PatchNames, "a.txt",
+       "Doh ! I wrote the new script file, but could not make sure that it is safely on the disk: "
+       "it may be lost if the power fails."},
+      {WriteOutcome::FolderNotWritable, WrittenFile::Dump, "x/a.syx",
+       "could not write x/a.syx: its folder cannot be written to. Any old file is left as it "
+       "was."},
+      {WriteOutcome::TargetUnreadable, WrittenFile::Dump, "x/a.syx",
+       "could not read the details of the existing x/a.syx, so it is left as it was"},
+      {WriteOutcome::NotDurable, WrittenFile::Dump, "x/a.syx",
+       "wrote x/a.syx, but could not make sure that it is safely on the disk: it may be lost if "
+       "the power fails"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WriteOutcomeMessage(c.outcome, c.what, c.path), c.message) << c.path;

@@ -1,8 +1,11 @@
 // The generation command on failing disks: full and read-only filesystems, over-long paths.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -136,6 +139,38 @@ TEST_F(HostileWrite, PathsNoFileCanHaveAreRefused) {
   }
   EXPECT_EQ(ReadFile(folder.File("ms2000.txt")), kOldScript);
   EXPECT_EQ(folder.EntryCount(), 2u);
+}
+
+TEST_F(HostileWrite, AScriptWeMayWriteInAFolderWeMayNotIsTheFolderWarning) {
+  const std::string locked = folder.File("locked");
+  fs::create_directory(locked);
+  const std::string script = locked + "/ms2000.txt";
+  WriteFile(script, kOldScript);
+  ASSERT_EQ(::chmod(script.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(locked.c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(dumpPath.c_str(), 0644), 0);
+  // Root may write into any folder: the command runs as nobody in a child, which reports back
+  // whether it showed only that warning.
+  CRecordingHost host;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      ::_exit(2);
+    }
+    GeneratePatchNameScript(dumpPath, script, ScriptFormat::Cubase, host);
+    const bool onlyThatWarning =
+        host.messages.size() == 1 && host.messages[0].kind == CRecordingHost::Kind::Warning &&
+        host.messages[0].text == kMsgFolderNotWritable && host.profileWrites.empty();
+    ::_exit(onlyThatWarning ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: other messages, 2: could not become nobody";
+  EXPECT_EQ(ReadFile(script), kOldScript);
+  EXPECT_EQ(fs::directory_iterator(locked)->path(), script);
 }
 
 }  // namespace

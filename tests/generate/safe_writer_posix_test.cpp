@@ -1,9 +1,12 @@
 // Replacing files on POSIX systems: links, modes, devices and permissions.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "generate/safe_writer.h"
 #include "tests/support/test_files.h"
@@ -11,6 +14,31 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kNogroup = 65534;
+
+// Runs `write` as an ordinary user: root in a child that gives up its rights first, since root may
+// write anything.
+WriteOutcome AsOrdinaryUser(const std::function<WriteOutcome()>& write) {
+  if (::geteuid() != 0) return write();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const bool dropped =
+        ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0;
+    ::_exit(dropped ? static_cast<int>(write()) : 100);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 100) << "could not become nobody";
+  return static_cast<WriteOutcome>(WEXITSTATUS(status));
+}
+
+struct stat StatusOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+  return info;
+}
 
 TEST(SafeWriter, KeepsThePermissionBitsOfTheFileItReplaces) {
   const CTempFolder folder;
@@ -46,17 +74,58 @@ TEST(SafeWriter, WritesDevicesInPlaceAndCountsTheirErrors) {
 }
 
 TEST(SafeWriter, LeavesFilesAndFoldersWeMayNotWriteUntouched) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anything; permissions cannot be tested";
   const CTempFolder folder;
   const std::string locked = folder.File("locked.txt");
   WriteFile(locked, "old");
   ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
-  EXPECT_EQ(WriteFileSafely(locked, "new"), WriteOutcome::CannotCreate);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+  EXPECT_EQ(AsOrdinaryUser([&] { return WriteFileSafely(locked, "new"); }),
+            WriteOutcome::CannotCreate);
   EXPECT_EQ(ReadFile(locked), "old");
 
+  // A script we may write, in a folder we may not: the folder is what stands in the way.
   fs::create_directory(folder.Path() / "readonly");
+  const std::string writable = folder.File("readonly/ms2000.txt");
+  WriteFile(writable, "old");
+  ASSERT_EQ(::chmod(writable.c_str(), 0666), 0);
   ASSERT_EQ(::chmod(folder.File("readonly").c_str(), 0555), 0);
-  EXPECT_EQ(WriteFileSafely(folder.File("readonly/out.txt"), "x"), WriteOutcome::CannotCreate);
+  for (const std::string& path : {writable, folder.File("readonly/new.txt")}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(AsOrdinaryUser([&] { return WriteFileSafely(path, "new"); }),
+              WriteOutcome::FolderNotWritable);
+  }
+  EXPECT_EQ(ReadFile(writable), "old");
+  EXPECT_EQ(fs::directory_iterator(folder.Path() / "readonly")->path(), writable);
+}
+
+TEST(SafeWriter, KeepsTheOwnerAndGroupOfTheFileRootReplaces) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const CTempFolder folder;
+  const std::string path = folder.File("ms2000.txt");
+  WriteFile(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), kNobody, kNogroup), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  ASSERT_EQ(WriteFileSafely(path, "new"), WriteOutcome::Written);
+  const struct stat info = StatusOf(path);
+  EXPECT_EQ(info.st_uid, kNobody);
+  EXPECT_EQ(info.st_gid, kNogroup);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(ReadFile(path), "new");
+}
+
+TEST(SafeWriter, WritesNamesAsLongAsTheFileSystemTakes) {
+  const CTempFolder folder;
+  std::string accents;  // cut for the temporary, the name would end inside a character
+  for (int i = 0; i < 27; ++i) accents += "\xC3\xA9";
+  const std::string names[] = {std::string(255, 'n'), std::string(200, 'n') + accents};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    const std::string path = folder.File(name);
+    ASSERT_EQ(WriteFileSafely(path, "first"), WriteOutcome::Written);
+    ASSERT_EQ(WriteFileSafely(path, "second"), WriteOutcome::Written);
+    EXPECT_EQ(ReadFile(path), "second");
+  }
+  EXPECT_EQ(folder.EntryCount(), 2u);
 }
 
 }  // namespace

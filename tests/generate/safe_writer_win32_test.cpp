@@ -76,6 +76,19 @@ TEST(SafeWriter, CreatesAndReplacesFilesByTheirWideNames) {
   }
 }
 
+TEST(SafeWriter, WritesNamesOfTheLongestLengthNtfsTakes) {
+  const CTempFolder folder;
+  std::string name;  // 255 UTF-16 units, 765 bytes of UTF-8
+  for (int i = 0; i < 255; ++i) name += "\xe6\x97\xa5";
+  const std::string path = folder.File(name);
+  for (const char* content : {"first", "second"}) {
+    ASSERT_EQ(WriteFileSafely(path, content), WriteOutcome::Written);
+    EXPECT_EQ(ReadFile(path), content);
+  }
+  EXPECT_EQ(folder.EntryCount(), 1u);
+  EXPECT_EQ(WriteFileSafely(path + "\xe6\x97\xa5", "x"), WriteOutcome::CannotCreate);
+}
+
 TEST(SafeWriter, CannotCreateAPathThatIsNoUtf8) {
   const CTempFolder folder;
   EXPECT_EQ(WriteFileSafely(folder.File("") + "\xff.txt", "x"), WriteOutcome::CannotCreate);

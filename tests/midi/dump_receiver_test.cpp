@@ -9,7 +9,8 @@
 #include "tests/support/dump_builder.h"
 
 const char* OutcomeName(ReceiveOutcome outcome) {
-  const char* names[] = {"Received", "SendFailed", "NoAnswer", "Refused", "Broken", "WrongKind"};
+  const char* names[] = {"Received",  "SendFailed", "NoAnswer", "Refused",   "Broken",
+                         "WrongKind", "TooLong",    "Flooded",  "ServerLost"};
   return names[static_cast<int>(outcome)];
 }
 
@@ -165,7 +166,26 @@ TEST(ReceiveDump, ReportsEachWayTheAnswerCanFail) {
        [&](CFakeSynth& synth) {
          synth.Answer(kRequestPrograms, Joined({withoutEnd, {0x00, 0x00, 0xF7}}));
        },
-       DumpKind::Programs, kChannel, ReceiveOutcome::Broken, kSysExCorrupt},
+       DumpKind::Programs, kChannel, ReceiveOutcome::TooLong, ""},
+      {"an answer without end",
+       [&](CFakeSynth& synth) {
+         synth.Stream(milliseconds(100), Joined({withoutEnd, MidiBytes(100000, 0x11)}));
+       },
+       DumpKind::CurrentProgram, kChannel, ReceiveOutcome::TooLong, ""},
+      {"another device's exclusive without end",
+       [&](CFakeSynth& synth) {
+         synth.Stream(milliseconds(100), Joined({{0xF0, 0x41, 0x10}, MidiBytes(100000, 0x11)}));
+       },
+       DumpKind::Programs, kChannel, ReceiveOutcome::TooLong, ""},
+      {"MIDI server gone half way",
+       [&](CFakeSynth& synth) {
+         synth.Stream(milliseconds(100), Slice(programs, 0, 2000));
+         synth.FailInput(milliseconds(400), CMidiInput::Fault::ServerLost);
+       },
+       DumpKind::Programs, kChannel, ReceiveOutcome::ServerLost, ""},
+      {"more than the input holds",
+       [&](CFakeSynth& synth) { synth.FailInput(milliseconds(10), CMidiInput::Fault::Overflowed); },
+       DumpKind::Programs, kChannel, ReceiveOutcome::Flooded, ""},
       {"program dump for a current program request",
        [&](CFakeSynth& synth) { synth.Answer(kRequestCurrent, programs); },
        DumpKind::CurrentProgram, kChannel, ReceiveOutcome::WrongKind, ""},

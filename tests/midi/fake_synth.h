@@ -41,12 +41,17 @@ class CFakeSynth final : public CMidiOutput, public CMidiInput {
   // Bytes sent in fragments at MIDI speed from `at` on; returns when the last one arrives.
   milliseconds Stream(milliseconds at, const MidiBytes& bytes);
   void FailSending(std::string reason) { sendError_ = std::move(reason); }
+  // From `at` on, the input reports `fault`.
+  void FailInput(milliseconds at, Fault fault) { inputFault_ = {at, fault}; }
 
   const std::vector<MidiBytes>& Sent() const { return sent_; }
 
   bool Send(const MidiBytes& message, std::string& error) override;
   void TakeReceived(MidiBytes& bytes) override;
   bool HoldsExclusiveUntilComplete() const override { return options_.holdsExclusive; }
+  Fault InputFault() const override {
+    return clock_.Now() >= inputFault_.first ? inputFault_.second : Fault::None;
+  }
 
  private:
   CFakeClock& clock_;
@@ -58,4 +63,5 @@ class CFakeSynth final : public CMidiOutput, public CMidiInput {
   std::multimap<milliseconds, MidiBytes> cable_;
   std::vector<MidiBytes> sent_;
   std::string sendError_;
+  std::pair<milliseconds, Fault> inputFault_{milliseconds::max(), Fault::None};
 };

@@ -1,9 +1,12 @@
 // quillmoth-cli receive end to end through RtMidi on a JACK server, against a simulated MS2000.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "generate/script_writers.h"
 #include "tests/midi/jack_server.h"
@@ -21,6 +24,14 @@ using Outcome = CProgramOutcome;
 Bytes SynthDump(std::uint8_t function) {
   return BuildDump(function, NumberedPatches(function == kFunctionCurrentProgram ? 1 : 128),
                    kSynthChannel);
+}
+
+// The state line that shows when a look at the input falls inside the answer, as it may.
+std::string WithoutReceiving(std::string err) {
+  const std::string line = "receiving the answer\n";
+  const auto found = err.find(line);
+  if (found != std::string::npos) err.erase(found, line.size());
+  return err;
 }
 
 std::string NoAnswer(const std::string& channel) {
@@ -45,9 +56,10 @@ class ReceiveThroughJack : public testing::Test {
 
   // The synth answers the three requests from dumps built here; `missing` it refuses instead.
   // `cutAt` bytes, if given, end each answer early. It answers the Device Inquiry as `member`
-  // of the family, if given, else not at all.
+  // of the family, if given, else not at all; `configure` sets it up further before it opens.
   void StartSynth(std::uint8_t missing = 0, std::size_t cutAt = 0,
-                  std::optional<std::uint8_t> member = std::nullopt) {
+                  std::optional<std::uint8_t> member = std::nullopt,
+                  const std::function<void(CSimulatedMs2000&)>& configure = {}) {
     std::map<std::uint8_t, SimBytes> answers = {{0x10, SynthDump(kFunctionCurrentProgram)},
                                                 {0x1C, SynthDump(kFunctionPrograms)},
                                                 {0x0F, SynthDump(kFunctionAllData)}};
@@ -56,6 +68,7 @@ class ReceiveThroughJack : public testing::Test {
       if (cutAt > 0) dump.resize(cutAt);
     }
     synth_ = std::make_unique<CSimulatedMs2000>(kSynthChannel, answers);
+    if (configure) configure(*synth_);
     if (member) synth_->AnswerInquiryAs(*member);
     std::string error;
     ASSERT_TRUE(synth_->Open(error)) << error;
@@ -94,7 +107,7 @@ TEST_F(ReceiveThroughJack, SavesEachKindOfDumpAsTheSynthSentIt) {
     const std::string name = names[index++];
     EXPECT_EQ(outcome.status, 0) << kind << ": " << outcome.err;
     EXPECT_EQ(ReadFile(out), AsText(SynthDump(function))) << kind;
-    EXPECT_EQ(outcome.err,
+    EXPECT_EQ(WithoutReceiving(outcome.err),
               "asked for the " + name + " on MIDI channel 5 through \"" + kSimulatorIn +
                   "\", listening on \"" + kSimulatorOut + "\"\nsaved the " + name + " (" +
                   std::to_string(SynthDump(function).size()) + " bytes) as " + out + "\n");
@@ -206,13 +219,53 @@ TEST_F(ReceiveThroughJack, FailsClearlyAndLeavesTheFileAlone) {
   }
 }
 
-// RtMidi holds an exclusive back until its F7, so an answer cut short never arrives at all.
-TEST_F(ReceiveThroughJack, AnAnswerCutShortIsNoCompleteAnswer) {
+// Our JACK input hands bytes on as they come, so an answer cut short shows for what it is.
+TEST_F(ReceiveThroughJack, AnAnswerCutShortIsBroken) {
   StartSynth(0, 200);
   const std::string out = folder_.File("cut.syx");
   const Outcome outcome = Run(Receive("current", "5", out));
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.err.substr(outcome.err.find('\n') + 1), NoAnswer("5"));
+  EXPECT_EQ(WithoutReceiving(outcome.err.substr(outcome.err.find('\n') + 1)),
+            "the synth's answer is incomplete or broken: file is not a valid Korg MS2000 SysEx "
+            "file, or may be corrupt\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(ReceiveThroughJack, AnExclusiveWithoutEndStopsTheReceive) {
+  StartSynth(0, 0, std::nullopt, [](CSimulatedMs2000& synth) {
+    synth.SetEndless();
+    synth.SetFragmentPause(std::chrono::milliseconds(1));
+  });
+  const std::string out = folder_.File("endless.syx");
+  WriteFile(out, "old");
+  const Outcome outcome = Run(Receive("programs", "5", out));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(WithoutReceiving(outcome.err.substr(outcome.err.find('\n') + 1)),
+            "the input sent an exclusive message longer than the program dump asked for: "
+            "receive stopped\n");
+  EXPECT_EQ(ReadFile(out), "old");
+}
+
+TEST_F(ReceiveThroughJack, SaysSoWhenTheServerStopsDuringTheReceive) {
+  // At MIDI speed the answer takes 12 s: the server goes once the synth has heard the request.
+  StartSynth(0, 0, std::nullopt, [](CSimulatedMs2000& synth) {
+    synth.SetFragmentPause(std::chrono::milliseconds(82));
+  });
+  const std::string out = folder_.File("lost.syx");
+  Outcome outcome{};
+  std::thread receive([&] { outcome = Run(Receive("programs", "5", out)); });
+  for (int wait = 0; wait < 400 && synth_->RequestsHeard() == 0; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  }
+  const bool heard = synth_->RequestsHeard() > 0;
+  server_->Stop();
+  receive.join();
+  synth_.reset();
+  ASSERT_TRUE(server_->Start(startError_)) << startError_;
+  ASSERT_TRUE(heard) << outcome.err;
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(WithoutReceiving(outcome.err.substr(outcome.err.find('\n') + 1)),
+            "the MIDI server stopped during the receive: start it again, then try again\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 

@@ -80,6 +80,16 @@ bool CSimulatedMs2000::Open(std::string& error) {
   return true;
 }
 
+bool CSimulatedMs2000::Stopping() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return stopping_;
+}
+
+int CSimulatedMs2000::RequestsHeard() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return heard_;
+}
+
 int CSimulatedMs2000::RequestsAnswered() const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return answered_;
@@ -97,6 +107,7 @@ void CSimulatedMs2000::OnMessage(double, std::vector<unsigned char>* message, vo
     {
       const std::lock_guard<std::mutex> lock(synth.mutex_);
       synth.pending_.push_back({std::move(reply), identity});
+      if (!identity) ++synth.heard_;
     }
     synth.wake_.notify_all();
   };
@@ -135,6 +146,13 @@ void CSimulatedMs2000::SendAnswers() {
       out_->sendMessage(answer.data() + position,
                         std::min(kFragmentSize, answer.size() - position));
       if (++fragments % kFragmentsPerClock == 0) out_->sendMessage(&clock, 1);
+      std::this_thread::sleep_for(fragmentPause_);
+      if ((endless_ && !pending.identity) || Stopping()) break;
+    }
+    // Larger pieces than the answer's, within RtMidi's ring buffer, to go as fast as JACK allows.
+    const SimBytes data(kFragmentSize * 32, 0x11);
+    while (endless_ && !pending.identity && !Stopping()) {
+      out_->sendMessage(data.data(), data.size());
       std::this_thread::sleep_for(fragmentPause_);
     }
     lock.lock();

@@ -41,15 +41,20 @@ class CSimulatedMs2000 {
   // Opens the JACK ports kSimulatorOut (the synth's MIDI OUT) and kSimulatorIn (its MIDI IN).
   bool Open(std::string& error);
   int RequestsAnswered() const;
+  // Requests on its channel so far, answered or still being answered.
+  int RequestsHeard() const;
   int InquiriesAnswered() const;
   // Answers Device Inquiries on its channel as this member of the family. Before Open().
   void AnswerInquiryAs(std::uint8_t member) { member_ = member; }
   // Between fragments of 256 bytes; 82 ms is MIDI's own speed. Before Open().
   void SetFragmentPause(std::chrono::milliseconds pause) { fragmentPause_ = pause; }
+  // Each answer goes on without end after its first fragment, until the simulator is destroyed.
+  void SetEndless() { endless_ = true; }
 
  private:
   static void OnMessage(double, std::vector<unsigned char>* message, void* self);
   void SendAnswers();
+  bool Stopping() const;
 
   int channel_;
   std::map<std::uint8_t, SimBytes> answers_;
@@ -64,8 +69,10 @@ class CSimulatedMs2000 {
   std::vector<CPending> pending_;
   std::optional<std::uint8_t> member_;
   int answered_ = 0;
+  int heard_ = 0;
   int inquiriesAnswered_ = 0;
   bool stopping_ = false;
   std::chrono::milliseconds fragmentPause_{5};
+  bool endless_ = false;
   std::thread sender_;
 };

@@ -1,6 +1,6 @@
 // quillmoth_simulated_ms2000: the test's simulated synth on JACK, for trying receive by hand.
 // Usage: quillmoth_simulated_ms2000 [--channel 1-16] [--as ms2000|ms2000r|microkorg|none]
-//        [--refuse-all] [--midi-speed] [--cut-at BYTES] [SYSEX]
+//        [--refuse-all] [--midi-speed] [--cut-at BYTES] [--endless] [--fast] [SYSEX]
 // Ctrl-C ends it.
 #include <csignal>
 #include <cstdlib>
@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
   int channel = 0;
   bool refuseAll = false;
   bool midiSpeed = false;
+  bool endless = false;   // each answer goes on without its F7
+  bool fast = false;      // fragments as fast as JACK takes them, far beyond a MIDI cable
   std::size_t cutAt = 0;  // send only this many bytes of each dump, to try a broken answer
   std::optional<std::uint8_t> member = kMemberMs2000;
   std::string as = "ms2000";
@@ -49,6 +51,10 @@ int main(int argc, char** argv) {
       channel = std::atoi(argv[++i]) - 1;
     } else if (arg == "--cut-at" && i + 1 < argc) {
       cutAt = std::strtoul(argv[++i], nullptr, 10);
+    } else if (arg == "--endless") {
+      endless = true;
+    } else if (arg == "--fast") {
+      fast = true;
     } else if (arg == "--as" && i + 1 < argc) {
       as = argv[++i];
       if (!MemberNamed(as, member)) {
@@ -79,6 +85,8 @@ int main(int argc, char** argv) {
   }
   CSimulatedMs2000 synth(channel, answers);
   if (midiSpeed) synth.SetFragmentPause(std::chrono::milliseconds(82));
+  if (fast) synth.SetFragmentPause(std::chrono::milliseconds(0));
+  if (endless) synth.SetEndless();
   if (member) synth.AnswerInquiryAs(*member);
   std::string error;
   if (!synth.Open(error)) {

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# quillmoth.exe under Wine from process start to its dialog mapped on the X display, and peak
+# resident size up to then, next to a minimal wxMSW dialog built alongside, alternating runs so
+# both see the same machine. The Wine server is kept running across the runs, so neither pays
+# for its start. Runs on a virtual display of its own. Prints medians, and the installer's size.
+# Usage: bench/wine_startup_vs_baseline.sh [LINUX_BUILD_DIR] [MINGW_BUILD_DIR] [RUNS]
+set -euo pipefail
+linux_build=${1:-build/default}
+mingw_build=${2:-build/mingw}
+runs=${3:-20}
+if [ -z "${BENCH_ON_DISPLAY:-}" ]; then
+  BENCH_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
+timer=$linux_build/bench/startup/quillmoth_map_timer
+wine=/usr/lib/wine/wine64
+export WINEPREFIX=${WINEPREFIX:-$PWD/$mingw_build/wineprefix} WINEDEBUG=-all
+work=$(mktemp -d)
+trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+[ -x "$timer" ] || { echo "no $timer: build $linux_build first" >&2; exit 1; }
+
+# A Wine server that stays up across the runs (or the one already running in the prefix).
+/usr/lib/wine/wineserver -p 2>/dev/null || true
+# The profile the dialog would read: none, as for a first start.
+appdata=$("$wine" winepath -u "$("$wine" cmd /c echo %APPDATA% | tr -d '\r')" | tr -d '\r')
+rm -f "$appdata/quillmoth.ini"
+"$wine" cmd /c exit >/dev/null 2>&1  # a first start, before any measured one
+
+for ((i = 0; i < runs; i++)); do
+  "$timer" "Quillmoth for Cubase/Sonar" "$wine" "$mingw_build/app/quillmoth.exe" >>"$work/quillmoth"
+  "$timer" "Baseline dialog" "$wine" "$mingw_build/bench/startup/quillmoth_baseline_dialog.exe" \
+    >>"$work/baseline"
+  # The timer ends the Wine process it started; wait until Wine has let go of it.
+  sleep 0.5
+done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+q_time=$(cut -d' ' -f1 "$work/quillmoth" | median)
+b_time=$(cut -d' ' -f1 "$work/baseline" | median)
+q_rss=$(cut -d' ' -f2 "$work/quillmoth" | median)
+b_rss=$(cut -d' ' -f2 "$work/baseline" | median)
+awk -v qt="$q_time" -v bt="$b_time" -v qr="$q_rss" -v br="$b_rss" -v n="$runs" 'BEGIN {
+  printf "%d runs each under Wine, medians\n", n
+  printf "quillmoth.exe      %8.1f ms to mapped  peak %7d KB\n", qt / 1000, qr
+  printf "baseline dialog    %8.1f ms to mapped  peak %7d KB\n", bt / 1000, br
+  printf "ratio              %8.2f x              %7.2f x\n", qt / bt, qr / br
+}'
+for package in "$mingw_build"/Quillmoth-*-win64-setup.exe "$mingw_build"/Quillmoth-*-win64.zip; do
+  [ -f "$package" ] && printf '%-40s %9d bytes\n' "$(basename "$package")" "$(stat -c %s "$package")"
+done
+exit 0

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The Windows packages under Wine: a silent install (/S) of the NSIS installer, the installed
+# programs run (--version and a conversion), the Start-menu shortcut, the uninstall entry and the
+# "Open with" verb for .syx files; the zip holding the same files; then a silent uninstall that
+# leaves nothing of ours behind.
+# Usage: installer_wine.sh WINE SETUP_EXE ZIP BUILT_CLI_EXE WRITE_DUMP_EXE VERSION
+# (WINEPREFIX names the Wine prefix.)
+set -euo pipefail
+wine=$1
+setup=$2
+zip=$3
+built_cli=$4
+write_dump=$5
+version=$6
+: "${WINEPREFIX:?WINEPREFIX must name the Wine prefix}"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+[ -f "$setup" ] || fail "no installer at $setup (cpack makes it)"
+[ -f "$zip" ] || fail "no zip at $zip (cpack makes it)"
+
+programs="$WINEPREFIX/drive_c/Program Files/Quillmoth"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillmoth"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmoth'
+progid_key='HKLM\Software\Classes\Quillmoth.syx'
+registry_value() { "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"; }
+registry_default() { "$wine" reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p'; }
+installed_files() { (cd "$1" && find . -type f ! -name Uninstall.exe | sort); }
+
+[ -e "$programs" ] && fail "$programs is there before the install"
+"$wine" "$setup" /S || fail "the silent install failed with status $?"
+
+for file in quillmoth.exe quillmoth-cli.exe Uninstall.exe help/quillmoth.hhp THIRD-PARTY-LICENCES.txt; do
+  [ -f "$programs/$file" ] || fail "$file not installed in $programs"
+done
+[ -f "$menu/Quillmoth.lnk" ] || fail "no Start-menu shortcut in $menu"
+[ "$(registry_value "$uninstall_key" DisplayVersion)" = "$version" ] ||
+  fail "the uninstall entry's version is not $version: $(registry_value "$uninstall_key" DisplayVersion)"
+[ "$(registry_value "$uninstall_key" DisplayName)" = "Quillmoth" ] || fail "no uninstall entry"
+expected_command='"C:\Program Files\Quillmoth\quillmoth.exe" "%1"'
+[ "$(registry_default "$progid_key\\shell\\open\\command")" = "$expected_command" ] ||
+  fail "no Open with Quillmoth command: $(registry_default "$progid_key\\shell\\open\\command")"
+
+installed_cli="C:\\Program Files\\Quillmoth\\quillmoth-cli.exe"
+[ "$("$wine" "$installed_cli" --version | tr -d '\r')" = "quillmoth-cli $version" ] ||
+  fail "the installed quillmoth-cli.exe does not say its version"
+dump="Z:${work//\//\\}\\bank.syx"
+"$wine" "$write_dump" "$dump"
+"$wine" "$installed_cli" cubase "$dump" "Z:${work//\//\\}\\installed.txt" ||
+  fail "the installed quillmoth-cli.exe could not convert a dump"
+"$wine" "$built_cli" cubase "$dump" "Z:${work//\//\\}\\built.txt"
+cmp "$work/installed.txt" "$work/built.txt" || fail "the installed program writes another file"
+
+mkdir "$work/zip"
+(cd "$work/zip" && unzip -q "$zip")
+[ "$(installed_files "$programs")" = "$(installed_files "$work/zip")" ] ||
+  fail "the zip holds other files than the installer: $(diff <(installed_files "$programs") <(installed_files "$work/zip"))"
+
+# The uninstaller copies itself away and runs from there, so wait for the folder to go.
+"$wine" "$programs/Uninstall.exe" /S || fail "the silent uninstall failed with status $?"
+for _ in $(seq 300); do [ -e "$programs" ] || break; sleep 0.1; done
+[ -e "$programs" ] && fail "left behind: $(cd "$programs" && find . | head)"
+[ -e "$menu" ] && fail "the Start-menu folder is left behind"
+for key in "$uninstall_key" "$progid_key" 'HKLM\Software\Quillmoth' \
+  'HKLM\Software\Classes\.syx\OpenWithProgids'; do
+  "$wine" reg query "$key" >/dev/null 2>&1 && fail "the registry key $key is left behind"
+done
+exit 0
