@@ -3,6 +3,7 @@
 
 #include <wx/button.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
@@ -34,7 +35,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
   ok->SetDefault();
 
   auto* rule = new wxPanel(this, wxID_ANY, at({45, 32, 121, 1}), sized({45, 32, 121, 1}));
-  rule->SetBackgroundColour(*wxBLACK);
+  // Drawn in the colour of the text, so that it shows in light and dark themes alike.
+  rule->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
 
   new wxStaticText(this, wxID_ANY, kAboutContact, at({40, 39, 119, 9}), sized({40, 39, 119, 9}),
                    wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);

@@ -1,12 +1,125 @@
-// The help book: wx's HTML help in a modal dialog, since the main dialog is modal itself.
+// The help book: wx's HTML help in a frame of its own.
 #include "app/help_book.h"
 
+#include <algorithm>
+#include <functional>
+
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
 #include <wx/log.h>
+#include <wx/splitter.h>
 #include <wx/stdpaths.h>
+#include <wx/treectrl.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
 
 #include "app/path_text.h"
+
+namespace {
+
+// Room for the page beside the contents; the contents get what their longest title needs.
+constexpr int kPageWidth = 520;
+constexpr int kMinimumPageWidth = 200;
+constexpr int kHeight = 560;
+constexpr int kGap = 8;
+
+// The first entry shown: with a hidden root (Windows' tree cannot even give its text), its first
+// child.
+wxTreeItemId FirstEntry(wxTreeCtrl& tree) {
+  const wxTreeItemId root = tree.GetRootItem();
+  if (!root.IsOk() || !tree.HasFlag(wxTR_HIDE_ROOT)) return root;
+  wxTreeItemIdValue cookie;
+  return tree.GetFirstChild(root, cookie);
+}
+
+// The tree's labels at their depth, plus the margins of the tree and the sash.
+int ContentsWidth(wxTreeCtrl& tree) {
+  int widest = 0;
+  const auto visit = [&tree, &widest](wxTreeItemId item, int depth, const auto& self) -> void {
+    for (; item.IsOk(); item = tree.GetNextSibling(item)) {
+      const int indent = static_cast<int>(tree.GetIndent()) * (depth + 2);
+      widest = std::max(widest, indent + tree.GetTextExtent(tree.GetItemText(item)).GetWidth());
+      wxTreeItemIdValue cookie;
+      self(tree.GetFirstChild(item, cookie), depth + 1, self);
+    }
+  };
+  visit(FirstEntry(tree), 0, visit);
+  return widest + 48;
+}
+
+wxTreeItemId FindItem(wxTreeCtrl& tree, wxTreeItemId item, const wxString& text) {
+  for (; item.IsOk(); item = tree.GetNextSibling(item)) {
+    if (tree.GetItemText(item) == text) return item;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId found = FindItem(tree, tree.GetFirstChild(item, cookie), text);
+    if (found.IsOk()) return found;
+  }
+  return wxTreeItemId();
+}
+
+// Right of the dialog where the screen has room, else left of it; where neither side has room,
+// the dialog moves to the screen's left edge and the help takes the rest, no smaller than
+// `minimum` wide. Never larger than the screen.
+wxRect PlaceBeside(wxWindow* dialog, wxSize size, int minimum) {
+  const int display = dialog != nullptr ? wxDisplay::GetFromWindow(dialog) : wxNOT_FOUND;
+  const wxRect screen =
+      wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  size.DecTo(screen.GetSize());
+  if (dialog == nullptr) return wxRect(screen.GetPosition() + (screen.GetSize() - size) / 2, size);
+  wxRect next = dialog->GetScreenRect();
+  const int y =
+      std::clamp(next.GetTop(), screen.GetTop(), screen.GetBottom() + 1 - size.GetHeight());
+  const int right = screen.GetRight() + 1 - (next.GetRight() + 1 + kGap);
+  const int left = next.GetLeft() - kGap - screen.GetLeft();
+  if (right >= size.GetWidth())
+    return wxRect(next.GetRight() + 1 + kGap, y, size.GetWidth(), size.GetHeight());
+  if (left >= size.GetWidth())
+    return wxRect(next.GetLeft() - kGap - size.GetWidth(), y, size.GetWidth(), size.GetHeight());
+  const int room = screen.GetWidth() - next.GetWidth() - 2 * kGap;
+  if (room >= minimum) {
+    dialog->Move(screen.GetLeft() + kGap, next.GetTop());
+    next = dialog->GetScreenRect();
+    size.SetWidth(std::min(size.GetWidth(), room - kGap));
+    return wxRect(next.GetRight() + 1 + kGap, y, size.GetWidth(), size.GetHeight());
+  }
+  // A screen too small for both: the help covers the dialog's right, at the screen's edge.
+  return wxRect(screen.GetRight() + 1 - size.GetWidth(), y, size.GetWidth(), size.GetHeight());
+}
+
+// The contents entry of the topic, selected and scrolled into view, as if it had been clicked.
+void SelectContentsEntry(const wxHtmlHelpData& data, wxHtmlHelpWindow& help, int context) {
+  wxTreeCtrl& tree = *help.GetTreeCtrl();
+  const wxHtmlHelpDataItems& contents = data.GetContentsArray();
+  for (std::size_t at = 0; at < contents.size(); ++at) {
+    if (contents[at].id != context) continue;
+    const wxTreeItemId entry = FindItem(tree, FirstEntry(tree), contents[at].name);
+    if (!entry.IsOk()) continue;
+    tree.SelectItem(entry);
+    tree.EnsureVisible(entry);
+    return;
+  }
+}
+
+// GTK gives a modal dialog the input of every window in its window group, so the help window
+// gets a group of its own and takes input while the dialog waits in its modal loop. Windows
+// disables only the windows that exist when a dialog becomes modal, which the help window,
+// made later, is not.
+void KeepOwnInput(wxFrame& frame) {
+#ifdef __WXGTK__
+  GtkWindowGroup* group = gtk_window_group_new();
+  gtk_window_group_add_window(group, GTK_WINDOW(frame.GetHandle()));
+  g_object_unref(group);
+#else
+  static_cast<void>(frame);
+#endif
+}
+
+}  // namespace
 
 std::string FindHelpBook() {
   const wxFileName executable(wxStandardPaths::Get().GetExecutablePath());
@@ -18,15 +131,81 @@ std::string FindHelpBook() {
   return {};
 }
 
-bool ShowHelpTopic(const std::string& book, int context, wxWindow* parent) {
-  if (book.empty()) return false;
-  wxHtmlHelpController help(wxHF_DEFAULT_STYLE | wxHF_DIALOG | wxHF_MODAL, parent);
+// wx's controller, opened without its Display(): on GTK that gives the help window all input
+// while a modal dialog is up, in a loop of its own, which would lock the dialog it explains.
+class CHelpController final : public wxHtmlHelpController {
+ public:
+  CHelpController()
+      : wxHtmlHelpController(wxHF_TOOLBAR | wxHF_CONTENTS | wxHF_SEARCH | wxHF_PRINT | wxHF_FRAME) {
+  }
+
+  // The help window, made and shown if it is not open; `prepare` lays out a new one before it
+  // is first shown.
+  wxHtmlHelpWindow* Open(std::function<void(wxHtmlHelpFrame&)> prepare) {
+    prepare_ = std::move(prepare);
+    CreateHelpWindow();
+    prepare_ = nullptr;
+    return GetHelpWindow();
+  }
+
+ protected:
+  wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+    wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+    if (prepare_) prepare_(*frame);
+    return frame;
+  }
+
+ private:
+  std::function<void(wxHtmlHelpFrame&)> prepare_;
+};
+
+CHelpBook::CHelpBook(std::string book) : book_(std::move(book)) {}
+
+CHelpBook::~CHelpBook() = default;
+
+wxFrame* CHelpBook::Window() const { return controller_ ? controller_->GetFrame() : nullptr; }
+
+bool CHelpBook::Load() {
+  if (controller_) return true;
+  if (book_.empty()) return false;
+  auto controller = std::make_unique<CHelpController>();
+  // The page title is formatted in but shows as nothing: the window is always "Quillmoth Help".
+  controller->SetTitleFormat(wxString(kHelpTitle) + "%.0s");
   {
     // A missing or broken book is reported by the caller's own message, not by wxLog's.
     wxLogNull quiet;
-    if (!help.AddBook(wxFileName(FromCoreText(book)))) return false;
+    if (!controller->AddBook(wxFileName(FromCoreText(book_)))) return false;
   }
+  controller_ = std::move(controller);
+  return true;
+}
+
+bool CHelpBook::ShowTopic(int context, wxWindow* dialog) {
   // A book without the topic is not the help this dialog asked for.
-  if (help.GetHelpData()->FindPageById(context).empty()) return false;
-  return help.Display(context);
+  if (!Load() || controller_->GetHelpData()->FindPageById(context).empty()) return false;
+  const bool opening = Window() == nullptr;
+  wxHtmlHelpWindow* help = controller_->Open([dialog](wxHtmlHelpFrame& frame) {
+    wxHtmlHelpWindow& window = *frame.GetHelpWindow();
+    // Every title in full: the contents as wide as the widest, all entries open (once shown:
+    // a tree with no size yet makes GTK complain about its scrollbar).
+    const int contents = ContentsWidth(*window.GetTreeCtrl());
+    frame.SetSize(
+        PlaceBeside(dialog, wxSize(contents + kPageWidth, kHeight), contents + kMinimumPageWidth));
+    window.GetSplitterWindow()->SetSashPosition(contents);
+    KeepOwnInput(frame);
+    // Escape closes it, as it closes the dialogs.
+    frame.Bind(wxEVT_CHAR_HOOK, [&frame](wxKeyEvent& event) {
+      if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
+        frame.Close();
+        return;
+      }
+      event.Skip();
+    });
+  });
+  wxFrame* frame = Window();
+  if (help == nullptr || frame == nullptr || !help->Display(context)) return false;
+  if (opening) help->GetTreeCtrl()->ExpandAll();
+  SelectContentsEntry(*controller_->GetHelpData(), *help, context);
+  frame->Raise();
+  return true;
 }

@@ -1,4 +1,21 @@
-// The one global application object.
+// The one global application object, and (outside Windows) the arguments read before the
+// toolkit starts, so that --help and --version work without a display.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
 #include "app/patch_name_app.h"
 
+#ifdef __WXMSW__
 wxIMPLEMENT_APP(CPatchNameApp);
+#else
+wxIMPLEMENT_APP_NO_MAIN(CPatchNameApp);
+
+int main(int argc, char** argv) {
+  const CStartRequest request =
+      ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  if (request.exitStatus) return *request.exitStatus;
+  return wxEntry(argc, argv);
+}
+#endif

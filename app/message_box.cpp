@@ -1,19 +1,54 @@
-// Message boxes. GTK 3 no longer draws the icon of its own message dialog, so there the
-// toolkit's generic one is used, which does.
+// Message boxes.
 #include "app/message_box.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 
 #ifdef __WXGTK__
-#include <wx/generic/msgdlgg.h>
-#endif
+
+namespace {
+
+// About 60 characters make a comfortable line; the rest of the box (icon, margins) takes about
+// 120 pixels more, which the screen must leave room for.
+constexpr int kReadableCharacters = 60;
+constexpr int kBoxOutsideText = 120;
+
+}  // namespace
+
+CMessageBox::CMessageBox(wxWindow* parent, const wxString& text, long icon)
+    : wxGenericMessageDialog(parent, text, wxTheApp->GetAppName(), wxOK | icon | wxCENTRE),
+      text_(text) {}
+
+int CMessageBox::ShowModal() {
+  wxMemoryDC measure;
+  measure.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+  const int display = GetParent() != nullptr ? wxDisplay::GetFromWindow(GetParent()) : wxNOT_FOUND;
+  const wxRect screen =
+      wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+  const int width = std::max(
+      measure.GetCharWidth() * 10,
+      std::min(measure.GetCharWidth() * kReadableCharacters, screen.GetWidth() - kBoxOutsideText));
+  SetMessage(WrapText(text_, width, [&measure](const wxString& line) {
+    return measure.GetTextExtent(line).GetWidth();
+  }));
+  return wxGenericMessageDialog::ShowModal();
+}
 
 void ShowMessageBox(wxWindow* parent, const wxString& text, long icon) {
-#ifdef __WXGTK__
-  wxGenericMessageDialog box(parent, text, wxTheApp->GetAppName(), wxOK | icon | wxCENTRE);
+  CMessageBox box(parent, text, icon);
   box.ShowModal();
-#else
-  wxMessageBox(text, wxTheApp->GetAppName(), wxOK | icon, parent);
-#endif
 }
+
+#else
+
+// The system's own message box wraps its text to the screen.
+void ShowMessageBox(wxWindow* parent, const wxString& text, long icon) {
+  wxMessageBox(text, wxTheApp->GetAppName(), wxOK | icon, parent);
+}
+
+#endif

@@ -1,13 +1,19 @@
 // Application start-up, and the Help command that F1 raises in either dialog.
 #include "app/patch_name_app.h"
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <wx/config.h>
 #include <wx/toplevel.h>
 
 #include "app/app_texts.h"
+#include "app/command_line.h"
 #include "app/help_book.h"
 #include "app/message_box.h"
 #include "app/patch_name_dlg.h"
+#include "app/path_text.h"
 #include "app/resource_ids.h"
 
 CPatchNameApp::CPatchNameApp() {
@@ -15,14 +21,26 @@ CPatchNameApp::CPatchNameApp() {
   Bind(wxEVT_MENU, &CPatchNameApp::OnHelp, this, wxID_HELP);
 }
 
-// There are no options. A single argument is a file handed over by the file manager (the
-// desktop entry opens .syx files), taken as the dump, just as a file dropped on the dialog.
+// A file argument is one handed over by the file manager (the desktop entry opens .syx files),
+// taken as the dump, just as a file dropped on the dialog. Outside Windows main has already
+// answered --help, --version and usage errors on the terminal; a Windows program has none, so
+// there the answer is a message box.
 bool CPatchNameApp::OnInit() {
+  std::vector<std::string> args;
+  for (int arg = 1; arg < argc; ++arg) args.push_back(ToCoreText(argv[arg]));
+  std::ostringstream out;
+  std::ostringstream err;
+  const CStartRequest request = ReadCommandLine(args, out, err);
+  if (request.exitStatus) {
+    ShowMessageBox(nullptr, FromCoreText(out.str() + err.str()),
+                   *request.exitStatus == 0 ? wxICON_INFORMATION : wxICON_WARNING);
+    return false;
+  }
   // Nothing but the profile store may create a settings file.
   wxConfigBase::DontCreateOnDemand();
   profile_ = std::make_unique<CProfileStore>(DefaultProfilePath());
   if (helpBook_.empty()) helpBook_ = FindHelpBook();
-  if (argc == 2) openedFile_ = argv[1];
+  openedFile_ = FromCoreText(request.sysexPath);
   return true;
 }
 
@@ -37,14 +55,23 @@ bool CPatchNameApp::InitInstance() {
   SetTopWindow(&dialog);
   dialog.ShowModal();
   SetTopWindow(nullptr);
+  // The help explains the dialog, so it closes with it.
+  help_.reset();
   return false;
+}
+
+void CPatchNameApp::SetHelpBook(std::string book) {
+  helpBook_ = std::move(book);
+  help_.reset();
 }
 
 void CPatchNameApp::OnHelp(wxCommandEvent& event) {
   auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
   wxWindow* dialog = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
   const int context = kHelpContextBase + (dialog != nullptr ? dialog->GetId() : kMainTemplate);
-  if (!ShowHelpTopic(helpBook_, context, dialog)) {
+  if (!help_ || help_->Book() != helpBook_) help_ = std::make_unique<CHelpBook>(helpBook_);
+  if (!help_->ShowTopic(context, dialog)) {
+    help_.reset();
     ShowMessageBox(dialog, kHelpFailed, wxICON_WARNING);
   }
 }

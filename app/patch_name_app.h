@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 
+#include "app/help_book.h"
 #include "app/profile_store.h"
 
 class CPatchNameApp final : public wxApp {
@@ -19,13 +20,16 @@ class CPatchNameApp final : public wxApp {
   bool InitInstance();
 
   // Where F1 finds its book; tests point it elsewhere.
-  void SetHelpBook(std::string book) { helpBook_ = std::move(book); }
+  void SetHelpBook(std::string book);
+  // The help window while it is open, else null.
+  wxFrame* HelpWindow() const { return help_ ? help_->Window() : nullptr; }
 
  private:
   void OnHelp(wxCommandEvent& event);
 
   std::unique_ptr<CProfileStore> profile_;
   std::string helpBook_;
+  std::unique_ptr<CHelpBook> help_;
   wxString openedFile_;
 };
 

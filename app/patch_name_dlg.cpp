@@ -7,6 +7,7 @@
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
 #include "app/app_texts.h"
+#include "app/chooser_paths.h"
 #include "app/dialog_host.h"
 #include "app/dialog_keys.h"
 #include "app/dialog_template.h"
@@ -110,14 +111,18 @@ WXLRESULT CPatchNameDlg::MSWWindowProc(WXUINT message, WXWPARAM wParam, WXLPARAM
 #endif
 
 void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, wxString(), wxString(), kScriptWildcard,
+  const CChooserStart start = ChooserStartFor(scriptField_->GetValue(), true);
+  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, kScriptWildcard,
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (chooser.ShowModal() == wxID_OK) scriptField_->SetValue(chooser.GetPath());
+  if (chooser.ShowModal() == wxID_OK) {
+    scriptField_->SetValue(WithFilterExtension(chooser.GetPath(), chooser.GetFilterIndex()));
+  }
   focus_.Restore();
 }
 
 void CPatchNameDlg::OnBrowseSysEx(wxCommandEvent&) {
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, wxString(), wxString(), kSysExWildcard,
+  const CChooserStart start = ChooserStartFor(sysexField_->GetValue(), false);
+  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, wxString(), kSysExWildcard,
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() == wxID_OK) sysexField_->SetValue(chooser.GetPath());
   focus_.Restore();

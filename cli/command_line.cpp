@@ -119,11 +119,28 @@ struct CReceiveValues {
   std::vector<std::string> then;
 };
 
+CLI::Validator MidnamModel() {
+  return CLI::Validator(
+      [](const std::string& value) {
+        return IsMidnamModel(value)
+                   ? std::string()
+                   : std::string("takes a name without control characters or spaces at either end");
+      },
+      "");
+}
+
 void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine& line) {
   command.add_option("SYSEX", line.sysexPath, "the dump to read")->required();
   command.add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
       ->required();
   AddSynthOption(command, line, kSynthWhat);
+  if (std::string(format.name) == "midnam") {
+    command
+        .add_option("--model", line.midnamModel,
+                    "the model the document names (default: the synth's, MS2000 or microKORG)")
+        ->type_name("NAME")
+        ->check(MidnamModel());
+  }
 }
 
 void DefineNames(CLI::App& names, CCommandLine& line) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "generate/midnam_writer.h"
 
 // What the user asked for, the values as given.
 struct CCommandLine {
@@ -17,6 +18,7 @@ struct CCommandLine {
   // --synth of the writing commands, names and receive: empty without it (the MS2000's labels,
   // or for receive --then those of the synth that answers).
   std::string synth;
+  std::string midnamModel;  // midnam --model; empty for the synth's own
   // ports and receive
   std::string api;
   std::string input;

@@ -13,6 +13,7 @@ int RunGenerateCommand(const CCommandLine& line) {
   request.render.sysexPath = line.sysexPath;
   // The command line allowed only a synth's name, or none.
   request.render.synth = SynthModelNamed(line.synth).value_or(CSynthModel());
+  request.render.midnamModel = line.midnamModel;
   request.outPath = list ? kStandardOutput : line.outPath;
   request.standardOutput = WriteStandardOutput;
   CTerminalHost host;

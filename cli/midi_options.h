@@ -7,12 +7,13 @@
 
 inline constexpr char kMsgNoMidiPorts[] = "no MIDI ports found";
 
-// False with "no MIDI ports found" and the drivers' reasons when there is nothing to connect to.
+// False with "no MIDI ports found" and, a line each, the systems tried and what to check, when
+// there is nothing to connect to.
 // `api` is one the build knows (the command line checked it) or empty.
 inline bool OpenMidiSystem(CRtMidiSystem& system, const std::string& api, std::string& error) {
   std::string reason;
   if (!system.Open(api, reason)) {
-    error = std::string(kMsgNoMidiPorts) + " (" + reason + ")";
+    error = std::string(kMsgNoMidiPorts) + ". Tried\n  " + reason;
     return false;
   }
   if (system.InputNames().empty() && system.OutputNames().empty()) {

@@ -13,7 +13,9 @@ constexpr char kHelpText[] =
     "\n"
     "reabank: for REAPER's ReaControlMIDI (bank/program file); the MS2000 needs no bank\n"
     "select, so turn it off where REAPER offers that. midnam: for Ardour (patchfiles folder),\n"
-    "Pro Tools (MIDI Patch Names folder) and other hosts that read MIDI Name Documents.\n"
+    "Qtractor (View > Instruments > Import), Pro Tools (MIDI Patch Names folder) and other\n"
+    "hosts that read MIDI Name Documents; --model NAME (default MS2000) names the device, so\n"
+    "that Ardour can load the files of two dumps side by side.\n"
     "names: LABEL NAME lines (text, the default), a JSON array or CSV with a header row.\n"
     "The text list also serves Logic users: paste it into the multi-instrument window.\n"
     "\n"
@@ -62,8 +64,9 @@ std::vector<CUsage> Usages(bool withMidi) {
   std::vector<CUsage> usages;
   for (const CFormat& format : Formats()) {
     if (format.target != FormatTarget::File) continue;
-    usages.push_back(
-        {format.command, "SYSEX " + OutputName(format), std::string("write ") + format.writes});
+    const std::string options = std::string(format.name) == "midnam" ? " [--model NAME]" : "";
+    usages.push_back({format.command, "SYSEX " + OutputName(format) + options,
+                      std::string("write ") + format.writes});
   }
   usages.push_back({"names",
                     "SYSEX [--format " + Joined(FormatNames(FormatTarget::List), "|") + "]",

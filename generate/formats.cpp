@@ -23,6 +23,10 @@ std::string RenderSonar(const CPatchBank& bank, const CRenderOptions& options) {
   return RenderScript(ScriptFormat::Sonar, bank, options.sysexPath, options.synth);
 }
 
+std::string RenderMidnamFile(const CPatchBank& bank, const CRenderOptions& options) {
+  return RenderMidnam(bank, options.synth, options.midnamModel);
+}
+
 }  // namespace
 
 const std::vector<CFormat>& Formats() {
@@ -33,7 +37,7 @@ const std::vector<CFormat>& Formats() {
       {"reabank", "reabank", "a REAPER bank/program file", ".reabank", Target::File, false,
        Render<WriteReaBank>},
       {"midnam", "midnam", "a MIDI Name Document", ".midnam", Target::File, false,
-       Render<WriteMidnam>},
+       RenderMidnamFile},
       {"text", "names", "LABEL NAME lines", ".txt", Target::List, false, Render<WriteNameListText>},
       {"json", "names", "a JSON array", ".json", Target::List, false, Render<WriteNameListJson>},
       {"csv", "names", "CSV with a header row", ".csv", Target::List, false,

@@ -18,6 +18,7 @@
 struct CRenderOptions {
   std::string sysexPath;              // named exactly as given in the Cubase script's comment line
   CSynthModel synth = CSynthModel();  // whose labels, names and groups the file carries
+  std::string midnamModel;            // the .midnam's Model; empty for the synth's own
 };
 
 using FormatRenderer = std::string (*)(const CPatchBank& bank, const CRenderOptions& options);

@@ -1,6 +1,7 @@
 // The .midnam writer.
 #include "generate/midnam_writer.h"
 
+#include <sstream>
 #include <string>
 
 #include "generate/name_text.h"
@@ -8,11 +9,47 @@
 namespace {
 
 constexpr int kChannelCount = 16;
+constexpr int kPatchCount = CSynthModel::kProgramCount;
+// Qtractor names the instrument "Manufacturer Model NameSet": "Korg MS2000 Programs".
+constexpr char kNameSet[] = "Programs";
+
+// The length of the UTF-8 sequence starting with `lead`, 0 for a byte that cannot start one.
+int SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
-void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
-  const std::string nameSet = std::string(synth.GetModel()) + " Programs";
+bool IsMidnamModel(std::string_view model) {
+  if (model.empty() || model.front() == ' ' || model.back() == ' ') return false;
+  for (std::size_t at = 0; at < model.size();) {
+    const auto lead = static_cast<unsigned char>(model[at]);
+    const int length = SequenceLength(lead);
+    if (length == 0 || lead < 0x20 || lead == 0x7F || at + length > model.size()) return false;
+    for (int next = 1; next < length; ++next) {
+      if (!IsContinuation(model[at + next])) return false;
+    }
+    // Overlong three-byte forms, UTF-16 surrogates and code points past U+10FFFF.
+    const auto second = static_cast<unsigned char>(length > 1 ? model[at + 1] : 0);
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||
+        (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90)) {
+      return false;
+    }
+    // The C1 controls, U+0080 to U+009F.
+    if (lead == 0xC2 && second <= 0x9F) return false;
+    at += length;
+  }
+  return true;
+}
+
+void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth,
+                 std::string_view model) {
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<!DOCTYPE MIDINameDocument PUBLIC \"-//MIDI Manufacturers Association//DTD "
          "MIDINameDocument 1.0//EN\" \"http://www.midi.org/dtds/MIDINameDocument10.dtd\">\n"
@@ -21,37 +58,46 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& s
          "  <MasterDeviceNames>\n"
          "    <Manufacturer>Korg</Manufacturer>\n"
          "    <Model>"
-      << synth.GetModel()
+      << XmlEscape(model.empty() ? std::string_view(synth.GetModel()) : model)
       << "</Model>\n"
          "    <CustomDeviceMode Name=\"Default\">\n"
          "      <ChannelNameSetAssignments>\n";
   for (int channel = 1; channel <= kChannelCount; ++channel) {
-    out << "        <ChannelNameSetAssign Channel=\"" << channel << "\" NameSet=\"" << nameSet
+    out << "        <ChannelNameSetAssign Channel=\"" << channel << "\" NameSet=\"" << kNameSet
         << "\"/>\n";
   }
   out << "      </ChannelNameSetAssignments>\n"
          "    </CustomDeviceMode>\n"
          "    <ChannelNameSet Name=\""
-      << nameSet
+      << kNameSet
       << "\">\n"
          "      <AvailableForChannels>\n";
   for (int channel = 1; channel <= kChannelCount; ++channel) {
     out << "        <AvailableChannel Channel=\"" << channel << "\" Available=\"true\"/>\n";
   }
-  out << "      </AvailableForChannels>\n";
-  for (int group = 0; group < synth.GroupCount(); ++group) {
-    out << "      <PatchBank Name=\"" << synth.GroupName(group) << "\">\n"
-        << "        <PatchNameList>\n";
-    for (int slot = 0; slot < synth.GroupSize(); ++slot) {
-      const int index = group * synth.GroupSize() + slot;
-      out << "          <Patch Number=\"" << synth.Label(index) << "\" Name=\""
-          << XmlEscape(LineSafeName(bank.GetName(index))) << "\" ProgramChange=\""
-          << synth.ProgramChange(index) << "\"/>\n";
-    }
-    out << "        </PatchNameList>\n"
-        << "      </PatchBank>\n";
+  out << "      </AvailableForChannels>\n"
+         // An empty Name: Qtractor shows a bank's name in place of an empty patch name, and
+         // Ardour 7 crashes on a bank without the attribute.
+         "      <PatchBank Name=\"\">\n"
+         "        <PatchNameList>\n";
+  for (int index = 0; index < kPatchCount; ++index) {
+    const int program = synth.ProgramChange(index);
+    out << "          <Patch Number=\"" << synth.Label(index) << "\" Name=\""
+        << XmlEscape(LineSafeName(bank.GetName(index))) << "\" ProgramChange=\"" << program
+        << "\">\n"
+        << "            <PatchMIDICommands><ProgramChange Number=\"" << program
+        << "\"/></PatchMIDICommands>\n"
+        << "          </Patch>\n";
   }
-  out << "    </ChannelNameSet>\n"
+  out << "        </PatchNameList>\n"
+         "      </PatchBank>\n"
+         "    </ChannelNameSet>\n"
          "  </MasterDeviceNames>\n"
          "</MIDINameDocument>\n";
+}
+
+std::string RenderMidnam(const CPatchBank& bank, const CSynthModel& synth, std::string_view model) {
+  std::ostringstream out(std::ios::out | std::ios::binary);
+  WriteMidnam(out, bank, synth, model);
+  return out.str();
 }

@@ -1,12 +1,25 @@
-// A MIDI Name Document (.midnam, MMA MIDINameDocument 1.0) for Ardour, Pro Tools and others.
+// A MIDI Name Document (.midnam, MMA MIDINameDocument 1.0) for Ardour, Qtractor, Pro Tools and
+// others.
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "patchbank/patch_bank.h"
 #include "patchbank/synth_model.h"
 
-// A bank for each of the synth's groups ("Bank A" to "Bank H" of 16 patches on the MS2000), one
-// channel name set for all 16 channels, and no MIDI commands: the synth changes program by
-// program change alone.
-void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth);
+// A Model a host can show and tell apart: UTF-8 text, not empty, without control characters
+// and without spaces at either end (hosts trim them, so two names could become one).
+bool IsMidnamModel(std::string_view model);
+
+// One bank of all 128 patches, each selected by its program change alone, for all 16 channels:
+// hosts file a patch under its bank's bank select, which the synth neither needs nor wants (its
+// knobs may send CC 0/32), so no bank has one. The document names the device "Korg" and `model`,
+// or the synth's own model ("MS2000", "microKORG") when `model` is empty; Ardour keeps only the
+// first document of each Model, so files from two dumps load side by side only under two
+// names. A `model` given must pass IsMidnamModel.
+void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth,
+                 std::string_view model = {});
+std::string RenderMidnam(const CPatchBank& bank, const CSynthModel& synth,
+                         std::string_view model = {});

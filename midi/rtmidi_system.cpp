@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "midi/midi_system_texts.h"
 #include "midi/quiet_drivers.h"
 #ifdef QUILLMOTH_JACK_INPUT
 #include "midi/jack_input.h"
@@ -84,15 +85,15 @@ struct CRtMidiSystem::CImpl {
       out->setErrorCallback(RecordError, &outError);
       inputs = PortNames(*in);
       outputs = PortNames(*out);
-    } catch (const RtMidiError& failure) {
-      error = Trimmed(failure.getMessage());
+    } catch (const RtMidiError&) {
+      error = UnavailableSystemText(RtMidi::getApiName(api));
       in.reset();
       out.reset();
       return false;
     }
     // A server that is not running shows as a system without ports, with a warning.
     if (inputs.empty() && outputs.empty() && !inError.empty()) {
-      error = Trimmed(inError);
+      error = UnavailableSystemText(RtMidi::getApiName(api));
       return false;
     }
     return true;
@@ -121,7 +122,7 @@ bool CRtMidiSystem::Open(const std::string& api, std::string& error) {
     }
     std::string reason;
     if (impl_->OpenApi(chosen, reason)) return true;
-    error = RtMidi::getApiDisplayName(chosen) + ": " + reason;
+    error = reason;
     return false;
   }
   // As RtMidi itself chooses, but a system that cannot be opened does not end the search.
@@ -132,8 +133,7 @@ bool CRtMidiSystem::Open(const std::string& api, std::string& error) {
     std::string reason;
     CImpl attempt;
     if (!attempt.OpenApi(candidate, reason)) {
-      reasons +=
-          (reasons.empty() ? "" : "; ") + RtMidi::getApiDisplayName(candidate) + ": " + reason;
+      reasons += (reasons.empty() ? "" : "\n  ") + reason;
       continue;
     }
     const bool hasPorts = !attempt.inputs.empty() || !attempt.outputs.empty();

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Drives the built quillmoth with the keyboard only, on the display in DISPLAY: F1 and Escape
-# for the help book, type the dump path, Tab, type the script path, Alt+C, Enter on the message box, Alt+X. Then checks the file
+# Drives the built quillmoth with the keyboard only, on the display in DISPLAY: F1 for the help
+# book, back to the dialog (which takes keys while the help is open) to type the dump path, Tab,
+# the script path, Escape in the help, Alt+C, Enter on the message box, Alt+X. Then checks the file
 # byte for byte against quillmoth-cli's for the same paths and the two remembered paths. A second
 # start with a dump handed over (as the file manager does) and the script path restored from the
 # profile writes the Sonar file with Alt+S and again through the tab order, and Escape ends the
-# program with status 0 too.
+# program with status 0 too, its help window open.
 # Usage: keyboard_end_to_end.sh QUILLMOTH QUILLMOTH_CLI WRITE_DUMP
 set -euo pipefail
 quillmoth=$1
@@ -46,13 +47,15 @@ wait_for_exit() {
 app_pid=$!
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool key F1
-focus_window "Help"
-xdotool key Escape
-wait_gone "Help"
+focus_window "Quillmoth Help"
 focus_window "Quillmoth for Cubase/Sonar"
 xdotool type --delay 5 "$dump"
 xdotool key Tab
 xdotool type --delay 5 "$script"
+focus_window "Quillmoth Help"
+xdotool key Escape
+wait_gone "Quillmoth Help"
+focus_window "Quillmoth for Cubase/Sonar"
 xdotool key Return  # Enter never closes the dialog
 xdotool key alt+c
 focus_window "Quillmoth"
@@ -87,8 +90,12 @@ focus_window "Quillmoth"
 xdotool key Return
 wait_gone "Quillmoth"
 focus_window "Quillmoth for Cubase/Sonar"
+xdotool key F1
+focus_window "Quillmoth Help"
+focus_window "Quillmoth for Cubase/Sonar"
 xdotool key Escape
 wait_for_exit "Escape"
+[ -z "$(windows_titled "Quillmoth Help")" ] || fail "the help window outlived the dialog"
 "$cli" sonar "$sonar_dump" "$work/expected.ins"
 cmp "$script" "$work/expected.ins" || fail "the Sonar file differs from quillmoth-cli's"
 grep -qxF "sysex=$sonar_dump" "$profile" || fail "profile lacks sysex=$sonar_dump"

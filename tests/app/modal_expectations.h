@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/filedlg.h>
-#include <wx/html/helpdlg.h>
-#include <wx/html/helpwnd.h>
-#include <wx/html/htmlwin.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/utils.h>
@@ -17,9 +14,11 @@
 #include "app/about_dlg.h"
 
 #ifdef __WXGTK__
-#include <wx/generic/msgdlgg.h>
-using CAppMessageDialog = wxGenericMessageDialog;
+#include "app/message_box.h"
+using CAppMessageDialog = CMessageBox;
+inline wxString GivenText(CMessageBox* box) { return box->GetText(); }
 #else
+inline wxString GivenText(wxMessageDialog* box) { return box->GetMessage(); }
 using CAppMessageDialog = wxMessageDialog;
 #endif
 
@@ -31,7 +30,7 @@ class CExpectMessageBox : public wxExpectModalBase<CAppMessageDialog, CExpectMes
 
  protected:
   int OnInvoked(CAppMessageDialog* box) const override {
-    EXPECT_EQ(box->GetMessage().utf8_string(), text_);
+    EXPECT_EQ(GivenText(box).utf8_string(), text_);
     EXPECT_EQ(box->GetCaption().utf8_string(), caption_);
     EXPECT_EQ(box->GetMessageDialogStyle() & wxICON_MASK, icon_);
     EXPECT_EQ(box->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO), wxOK);
@@ -44,11 +43,18 @@ class CExpectMessageBox : public wxExpectModalBase<CAppMessageDialog, CExpectMes
   std::string caption_;
 };
 
-// A file dialog of this kind and filter, answered with `path` (OK) or cancelled (empty path).
+// A file dialog of this kind and filter, started in `startFolder` with `startFile` offered,
+// answered with `path` in filter `filterIndex` (OK), or cancelled (empty path).
 class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDialog> {
  public:
-  CExpectFileDialog(long style, std::string wildcard, std::string path)
-      : style_(style), wildcard_(std::move(wildcard)), path_(std::move(path)) {}
+  CExpectFileDialog(long style, std::string wildcard, std::string path,
+                    std::string startFolder = "", std::string startFile = "", int filterIndex = 0)
+      : style_(style),
+        wildcard_(std::move(wildcard)),
+        path_(std::move(path)),
+        startFolder_(std::move(startFolder)),
+        startFile_(std::move(startFile)),
+        filterIndex_(filterIndex) {}
 
  protected:
   int OnInvoked(wxFileDialog* chooser) const override {
@@ -57,7 +63,12 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
               style_);
     EXPECT_EQ(chooser->GetWildcard().utf8_string(), wildcard_);
     EXPECT_EQ(chooser->GetFilterIndex(), 0);
-    EXPECT_TRUE(chooser->GetPath().empty());
+    if (startFolder_.empty()) {
+      EXPECT_TRUE(chooser->GetPath().empty()) << chooser->GetPath();
+    } else {
+      EXPECT_EQ(chooser->GetDirectory().utf8_string(), startFolder_);
+      EXPECT_EQ(chooser->GetFilename().utf8_string(), startFile_);
+    }
     if (path_.empty()) return wxID_CANCEL;
     const wxString path = wxString::FromUTF8(path_);
     chooser->SetPath(path);
@@ -66,6 +77,9 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
       wxTheApp->Yield(true);
       wxMilliSleep(5);
     }
+    // After the path, which makes GTK's chooser pick the filter of its extension.
+    chooser->SetFilterIndex(filterIndex_);
+    EXPECT_EQ(chooser->GetFilterIndex(), filterIndex_);
     return wxID_OK;
   }
 
@@ -73,6 +87,9 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
   long style_;
   std::string wildcard_;
   std::string path_;
+  std::string startFolder_;
+  std::string startFile_;
+  int filterIndex_;
 };
 
 // The About box centred over its parent, closed with OK.
@@ -88,20 +105,4 @@ class CExpectAboutBox : public wxExpectModalBase<CAboutDlg, CExpectAboutBox> {
     EXPECT_LE(std::abs(offset.y), 1);
     return wxID_OK;
   }
-};
-
-// The help book open at the page named `page`.
-class CExpectHelpPage : public wxExpectModalBase<wxHtmlHelpDialog, CExpectHelpPage> {
- public:
-  explicit CExpectHelpPage(std::string page) : page_(std::move(page)) {}
-
- protected:
-  int OnInvoked(wxHtmlHelpDialog* help) const override {
-    const wxString opened = help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage();
-    EXPECT_TRUE(opened.EndsWith(wxString::FromUTF8(page_))) << opened;
-    return wxID_OK;
-  }
-
- private:
-  std::string page_;
 };

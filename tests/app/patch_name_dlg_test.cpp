@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,63 @@ TEST_F(PatchNameDlgTest, BrowseButtonsFillTheirFieldOnConfirmAndChangeNothingOnC
     EXPECT_EQ(Text(other), "untouched");
   }
   EXPECT_EQ(folder_.EntryCount(), 1u) << "browsing writes neither a file nor the profile";
+}
+
+TEST_F(PatchNameDlgTest, TheSaveChooserGivesANameWithoutExtensionThatOfItsFilter) {
+  struct Case {
+    std::string chosen;
+    int filter;
+    std::string field;
+  };
+  const std::string bank = folder_.File("mybank");
+  const std::vector<Case> cases = {
+      {bank, 0, bank + ".txt"},
+      {bank, 1, bank + ".ins"},
+      {bank, 2, bank},
+      {bank + ".txt", 1, bank + ".txt"},
+      {bank + ".ins", 0, bank + ".ins"},
+      {folder_.File("live.set"), 0, folder_.File("live.set")},
+  };
+  for (const Case& c : cases) {
+    CPatchNameDlg dialog(profile_);
+    wxTEST_DIALOG(Click(dialog, kIdBrowseScript),
+                  CExpectFileDialog(wxFD_SAVE | wxFD_OVERWRITE_PROMPT, kScriptWildcard, c.chosen,
+                                    "", "", c.filter));
+    EXPECT_EQ(Text(dialog.ScriptField()), c.field) << c.chosen << " in filter " << c.filter;
+  }
+}
+
+TEST_F(PatchNameDlgTest, BothChoosersStartInTheFolderOfTheirFieldsPath) {
+  const std::string sub = folder_.File("sub");
+  std::filesystem::create_directory(sub);
+  const std::string inSub = sub + "/bank.syx";
+  struct Case {
+    int button;
+    std::string field;
+    std::string folder;
+    std::string file;
+  };
+  const std::vector<Case> cases = {
+      {kIdBrowseSysEx, inSub, sub, ""},
+      {kIdBrowseSysEx, sub, sub, ""},
+      {kIdBrowseScript, sub + "/out.ins", sub, "out.ins"},
+      {kIdBrowseScript, sub, sub, ""},
+      // A folder that is not there, or no path at all: where the chooser starts by itself.
+      {kIdBrowseSysEx, folder_.File("gone/bank.syx"), "", ""},
+      {kIdBrowseScript, folder_.File("gone/out.txt"), "", ""},
+      {kIdBrowseScript, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    CPatchNameDlg dialog(profile_);
+    wxTextCtrl& field = c.button == kIdBrowseSysEx ? dialog.SysExField() : dialog.ScriptField();
+    field.SetValue(wxString::FromUTF8(c.field));
+    const long style = c.button == kIdBrowseSysEx ? wxFD_OPEN | wxFD_FILE_MUST_EXIST
+                                                  : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const std::string wildcard = c.button == kIdBrowseSysEx ? kSysExWildcard : kScriptWildcard;
+    wxTEST_DIALOG(Click(dialog, c.button),
+                  CExpectFileDialog(style, wildcard, "", c.folder, c.file));
+    EXPECT_EQ(Text(field), c.field) << "a cancelled chooser leaves the field alone";
+  }
 }
 
 // Runs the dialog modally, does `action` once the modal loop runs, and returns its result. A

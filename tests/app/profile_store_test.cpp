@@ -2,8 +2,10 @@
 #include "app/profile_store.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -172,7 +174,6 @@ TEST(DefaultProfilePathTest, FollowsTheBaseDirectoryRules) {
     EXPECT_EQ(DefaultProfilePath(), c.expected) << c.configHome.value_or("(unset)");
   }
 }
-#endif
 
 TEST(DefaultProfilePathTest, AnEmptyHomeIsTheHomeOfThePasswordDatabase) {
   const passwd* user = ::getpwuid(::getuid());
@@ -185,5 +186,6 @@ TEST(DefaultProfilePathTest, AnEmptyHomeIsTheHomeOfThePasswordDatabase) {
     EXPECT_EQ(DefaultProfilePath(), expected) << (value ? "empty" : "unset");
   }
 }
+#endif
 
 }  // namespace

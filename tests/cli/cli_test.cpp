@@ -139,6 +139,9 @@ TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
   const std::string names =
       "Usage: quillmoth-cli names SYSEX [--format text|json|csv] list the 128 programs\n"
       "See quillmoth-cli names --help.\n";
+  const std::string midnam =
+      "Usage: quillmoth-cli midnam SYSEX OUT [--model NAME]      write a MIDI Name Document\n"
+      "See quillmoth-cli midnam --help.\n";
   struct Case {
     std::vector<std::string> args;
     std::string err;
@@ -162,6 +165,17 @@ TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
        "quillmoth-cli names: --format needs text|json|csv\n" + names},
       {{"names", dumpPath, dumpPath},
        "quillmoth-cli names: unexpected argument \"" + dumpPath + "\"\n" + names},
+      {{"midnam", dumpPath, "x", "--model"}, "quillmoth-cli midnam: --model needs NAME\n" + midnam},
+      {{"midnam", dumpPath, "x", "--model", " MS2000"},
+       "quillmoth-cli midnam: --model takes a name without control characters or spaces at "
+       "either end\n" +
+           midnam},
+      {{"midnam", dumpPath, "x", "--model", "MS\t2000"},
+       "quillmoth-cli midnam: --model takes a name without control characters or spaces at "
+       "either end\n" +
+           midnam},
+      {{"cubase", dumpPath, "x", "--model", "MS2000"},
+       "quillmoth-cli cubase: unknown option \"--model\"\n" + cubase},
   };
   for (const Case& c : cases) {
     const Outcome outcome = Run(c.args);
@@ -169,6 +183,24 @@ TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
     EXPECT_EQ(outcome.err, c.err);
     EXPECT_EQ(outcome.out, "");
   }
+}
+
+// Ardour keeps one document per model, so a second dump's file needs a name of its own.
+TEST_F(Cli, NamesTheMidnamModelGivenAnywhereOnTheLine) {
+  const CPatchBank bank = LoadedBank();
+  const std::string file = folder.File("live.midnam");
+  const std::vector<std::vector<std::string>> cases = {
+      {"midnam", dumpPath, file, "--model", "MS2000 Live"},
+      {"midnam", "--model", "MS2000 Live", dumpPath, file},
+      {"midnam", "--model=MS2000 Live", dumpPath, file}};
+  for (const auto& args : cases) {
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(ReadFile(file), RenderMidnam(bank, CSynthModel(), "MS2000 Live"))
+        << testing::PrintToString(args);
+  }
+  EXPECT_EQ(Run({"midnam", dumpPath, "-"}).out, RenderMidnam(bank, CSynthModel()));
 }
 
 // Without a known command, the usage of every command follows the problem.
@@ -222,7 +254,7 @@ TEST_F(Cli, WritesEachFormatToAFileOrWithDashToStandardOutput) {
   for (const CFormat& format : Formats()) {
     if (format.target != FormatTarget::File) continue;
     const std::string command = format.command;
-    const std::string expected = RenderFormat(format, bank, {dumpPath});
+    const std::string expected = RenderFormat(format, bank, {dumpPath, CSynthModel(), ""});
     const Outcome toFile = Run({command, dumpPath, file});
     EXPECT_EQ(toFile.status, 0) << command;
     EXPECT_EQ(toFile.out + toFile.err, "") << command;
@@ -261,11 +293,10 @@ TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
        RenderScript(ScriptFormat::Sonar, bank, dumpPath, microKorg)},
       {{"reabank", dumpPath, file, "--synth", "microkorg"},
        RenderWith(WriteReaBank, bank, microKorg)},
-      {{"midnam", "--synth", "microkorg", dumpPath, file},
-       RenderWith(WriteMidnam, bank, microKorg)},
+      {{"midnam", "--synth", "microkorg", dumpPath, file}, RenderMidnam(bank, microKorg)},
       {{"cubase", "--synth", "ms2000", dumpPath, file},
        RenderScript(ScriptFormat::Cubase, bank, dumpPath)},
-      {{"midnam", dumpPath, file, "--synth", "ms2000"}, RenderWith(WriteMidnam, bank)},
+      {{"midnam", dumpPath, file, "--synth", "ms2000"}, RenderMidnam(bank, CSynthModel())},
   };
   for (const auto& [args, expected] : cases) {
     const Outcome outcome = Run(args);

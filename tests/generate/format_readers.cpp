@@ -34,11 +34,25 @@ bool IsElement(xmlNode* node, const char* name) {
          xmlStrcmp(node->name, reinterpret_cast<const xmlChar*>(name)) == 0;
 }
 
+// The program of a Patch as Ardour reads it: from its PatchMIDICommands where it has them, which
+// must then agree with its ProgramChange attribute.
+int ProgramOf(xmlNode* patch) {
+  const int attribute = std::stoi(Attribute(patch, "ProgramChange"));
+  for (xmlNode* child = patch->children; child != nullptr; child = child->next) {
+    if (!IsElement(child, "PatchMIDICommands")) continue;
+    for (xmlNode* command = child->children; command != nullptr; command = command->next) {
+      if (IsElement(command, "ProgramChange")) {
+        EXPECT_EQ(std::stoi(Attribute(command, "Number")), attribute);
+      }
+    }
+  }
+  return attribute;
+}
+
 void CollectPatches(xmlNode* node, std::vector<ReadProgram>& programs) {
   for (; node != nullptr; node = node->next) {
     if (IsElement(node, "Patch")) {
-      programs.push_back({std::stoi(Attribute(node, "ProgramChange")), Attribute(node, "Number"),
-                          Attribute(node, "Name")});
+      programs.push_back({ProgramOf(node), Attribute(node, "Number"), Attribute(node, "Name")});
     }
     CollectPatches(node->children, programs);
   }

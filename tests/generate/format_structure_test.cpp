@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/valid.h>
+
+#include <cstdarg>
+#include <cstdio>
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -103,29 +107,85 @@ TEST(ReaBankFile, IsOneBankOfProgramLinesInREAPERsGrammar) {
   EXPECT_NE(text.find("\n127 H16 Patch 127\n"), std::string::npos);
 }
 
-TEST(MidnamFile, HasEightBanksOfSixteenPatchesForAllChannels) {
-  const std::string text = RenderWith(WriteMidnam, NumberedBank());
-  const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-      xmlReadMemory(text.data(), static_cast<int>(text.size()), "test.midnam", "UTF-8",
-                    XML_PARSE_NONET),
-      xmlFreeDoc);
+// The MMA's MIDINameDocument 1.0 rules (with ProgramChange from MIDIEvents 1.0) for every
+// element a Quillmoth document uses; an element outside them fails validation.
+constexpr char kMidnamDtd[] = R"(
+<!ELEMENT MIDINameDocument (Author, MasterDeviceNames+)>
+<!ELEMENT Author (#PCDATA)>
+<!ELEMENT MasterDeviceNames ((Manufacturer, Model+), CustomDeviceMode+, ChannelNameSet*)>
+<!ELEMENT Manufacturer (#PCDATA)>
+<!ELEMENT Model (#PCDATA)>
+<!ELEMENT CustomDeviceMode (ChannelNameSetAssignments)>
+<!ATTLIST CustomDeviceMode Name CDATA #REQUIRED>
+<!ELEMENT ChannelNameSetAssignments (ChannelNameSetAssign+)>
+<!ELEMENT ChannelNameSetAssign EMPTY>
+<!ATTLIST ChannelNameSetAssign Channel NMTOKEN #REQUIRED NameSet CDATA #REQUIRED>
+<!ELEMENT ChannelNameSet (AvailableForChannels, PatchBank+)>
+<!ATTLIST ChannelNameSet Name CDATA #REQUIRED>
+<!ELEMENT AvailableForChannels (AvailableChannel+)>
+<!ELEMENT AvailableChannel EMPTY>
+<!ATTLIST AvailableChannel Channel NMTOKEN #REQUIRED Available (false | true) "true">
+<!ELEMENT PatchBank (PatchNameList)>
+<!ATTLIST PatchBank Name CDATA #IMPLIED ROM (false | true) "false">
+<!ELEMENT PatchNameList (Patch*)>
+<!ATTLIST PatchNameList Name CDATA #IMPLIED>
+<!ELEMENT Patch (PatchMIDICommands?)>
+<!ATTLIST Patch Number CDATA #REQUIRED Name CDATA #REQUIRED ProgramChange NMTOKEN #IMPLIED>
+<!ELEMENT PatchMIDICommands (ProgramChange)+>
+<!ELEMENT ProgramChange EMPTY>
+<!ATTLIST ProgramChange Channel NMTOKEN #IMPLIED Number NMTOKEN #REQUIRED>
+)";
+
+// Validation errors are collected, so that a failure says which rule broke.
+void CollectValidationError(void* context, const char* format, ...) {
+  char message[512];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message, sizeof message, format, arguments);
+  va_end(arguments);
+  *static_cast<std::string*>(context) += message;
+}
+
+std::string ValidationErrors(xmlDoc* document) {
+  xmlParserInputBufferPtr input = xmlParserInputBufferCreateMem(
+      kMidnamDtd, static_cast<int>(sizeof kMidnamDtd - 1), XML_CHAR_ENCODING_UTF8);
+  const std::unique_ptr<xmlDtd, decltype(&xmlFreeDtd)> dtd(
+      xmlIOParseDTD(nullptr, input, XML_CHAR_ENCODING_UTF8), xmlFreeDtd);
+  if (!dtd) return "the test's DTD does not parse";
+  const std::unique_ptr<xmlValidCtxt, decltype(&xmlFreeValidCtxt)> validation(xmlNewValidCtxt(),
+                                                                              xmlFreeValidCtxt);
+  std::string errors;
+  validation->userData = &errors;
+  validation->error = CollectValidationError;
+  validation->warning = CollectValidationError;
+  if (xmlValidateDtd(validation.get(), document, dtd.get()) != 1 && errors.empty()) {
+    errors = "invalid";
+  }
+  return errors;
+}
+
+TEST(MidnamFile, IsOneBankOfAllProgramsByProgramChangeForAllChannels) {
+  const std::string text = RenderMidnam(NumberedBank(), CSynthModel());
+  const XmlDocument document = ParseXml(text);
   ASSERT_TRUE(document) << "well-formed XML";
   ASSERT_TRUE(document->intSubset);
   EXPECT_EQ(Text(document->intSubset->name), "MIDINameDocument");
   EXPECT_EQ(Text(document->intSubset->ExternalID),
             "-//MIDI Manufacturers Association//DTD MIDINameDocument 1.0//EN");
+  EXPECT_EQ(ValidationErrors(document.get()), "");
 
   xmlNode* root = xmlDocGetRootElement(document.get());
   ASSERT_TRUE(root);
   EXPECT_EQ(Text(root->name), "MIDINameDocument");
-  EXPECT_NE(Content(Only(root, "Author")), "");
+  // Ardour refuses a document without an author.
+  EXPECT_EQ(Content(Only(root, "Author")), "Quillmoth");
   xmlNode* device = Only(root, "MasterDeviceNames");
   EXPECT_EQ(Content(Only(device, "Manufacturer")), "Korg");
   EXPECT_EQ(Content(Only(device, "Model")), "MS2000");
 
   xmlNode* nameSet = Only(device, "ChannelNameSet");
   const std::string nameSetName = Property(nameSet, "Name");
-  EXPECT_NE(nameSetName, "");
+  EXPECT_EQ(nameSetName, "Programs");
   const auto assigns = Children(Only(Only(device, "CustomDeviceMode"), "ChannelNameSetAssignments"),
                                 "ChannelNameSetAssign");
   const auto available = Children(Only(nameSet, "AvailableForChannels"), "AvailableChannel");
@@ -138,22 +198,75 @@ TEST(MidnamFile, HasEightBanksOfSixteenPatchesForAllChannels) {
     EXPECT_EQ(Property(available[channel], "Available"), "true");
   }
 
+  // Qtractor keeps only the last of several banks that carry no bank select, so there is one;
+  // its Name is empty, since Qtractor shows it in place of an empty patch name, and there, since
+  // Ardour 7 crashes on a bank without one.
   const auto patchBanks = Children(nameSet, "PatchBank");
-  ASSERT_EQ(patchBanks.size(), 8u);
-  for (std::size_t bank = 0; bank < 8; ++bank) {
-    EXPECT_EQ(Property(patchBanks[bank], "Name"), std::string("Bank ") + char('A' + bank));
-    const auto patches = Children(Only(patchBanks[bank], "PatchNameList"), "Patch");
-    ASSERT_EQ(patches.size(), 16u);
-    for (std::size_t slot = 0; slot < 16; ++slot) {
-      const int index = static_cast<int>(bank * 16 + slot);
-      EXPECT_EQ(Property(patches[slot], "Number"), PatchLabel(index));
-      EXPECT_EQ(Property(patches[slot], "Name"), NumberedName(index));
-      EXPECT_EQ(Property(patches[slot], "ProgramChange"), std::to_string(index));
-    }
+  ASSERT_EQ(patchBanks.size(), 1u);
+  EXPECT_TRUE(xmlHasProp(patchBanks[0], reinterpret_cast<const xmlChar*>("Name")));
+  EXPECT_EQ(Property(patchBanks[0], "Name"), "");
+  const auto patches = Children(Only(patchBanks[0], "PatchNameList"), "Patch");
+  ASSERT_EQ(patches.size(), 128u);
+  for (std::size_t index = 0; index < 128; ++index) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(Property(patches[index], "Number"), PatchLabel(static_cast<int>(index)));
+    EXPECT_EQ(Property(patches[index], "Name"), NumberedName(static_cast<int>(index)));
+    EXPECT_EQ(Property(patches[index], "ProgramChange"), std::to_string(index));
+    // Ardour takes a patch's program from its commands; a program change and nothing else.
+    const auto commands = Children(Only(patches[index], "PatchMIDICommands"), "ProgramChange");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(Property(commands[0], "Number"), std::to_string(index));
+    EXPECT_EQ(Property(commands[0], "Channel"), "");
   }
-  // No bank select: the MS2000 may have CC 0 and 32 assigned to its knobs.
+  // No bank select anywhere: the MS2000 may have CC 0 and 32 assigned to its knobs.
   EXPECT_FALSE(HasElementNamed(root, "MIDICommands"));
-  EXPECT_FALSE(HasElementNamed(root, "PatchMIDICommands"));
+  EXPECT_FALSE(HasElementNamed(root, "ControlChange"));
+}
+
+TEST(MidnamFile, NamesTheModelItIsGivenEscapedAndStillValid) {
+  const CPatchBank bank = NumberedBank();
+  for (const std::string model :
+       {"MS2000", "MS2000 Live", "MS2000 <B&K> \"2\"", "MS2000 B\xC3\xBChne"}) {
+    SCOPED_TRACE(model);
+    const XmlDocument document = ParseXml(RenderMidnam(bank, CSynthModel(), model));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(ValidationErrors(document.get()), "");
+    xmlNode* device = Only(xmlDocGetRootElement(document.get()), "MasterDeviceNames");
+    EXPECT_EQ(Content(Only(device, "Model")), model);
+  }
+}
+
+TEST(MidnamModel, TakesPrintableUtf8WithoutOuterSpaces) {
+  const struct {
+    std::string model;
+    bool accepted;
+  } cases[] = {
+      {"MS2000", true},
+      {"MS2000 2", true},
+      {"B\xC3\xBChne \xE2\x82\xAC \xF0\x9F\x8E\xB9", true},
+      {"<&>\"'", true},
+      {"", false},
+      {" MS2000", false},
+      {"MS2000 ", false},
+      {"MS\t2000", false},
+      {"MS\n2000", false},
+      {std::string("MS\0"
+                   "2000",
+                   7),
+       false},
+      {"MS\x7F", false},
+      {"MS\xC2\x85", false},        // U+0085, a C1 control
+      {"B\xFChne", false},          // Latin-1, not UTF-8
+      {"B\xC3", false},             // cut short
+      {"\xC0\xAF", false},          // overlong
+      {"\xE0\x80\xAF", false},      // overlong
+      {"\xED\xA0\x80", false},      // a UTF-16 surrogate
+      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
+      {"\xC3\xBC\xBC", false},      // a stray continuation byte
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(IsMidnamModel(test.model), test.accepted) << testing::PrintToString(test.model);
+  }
 }
 
 TEST(ReaBankFile, NamesTheMicroKorgAndItsLabels) {
@@ -171,28 +284,22 @@ TEST(ReaBankFile, NamesTheMicroKorgAndItsLabels) {
   EXPECT_NE(text.find("\n127 b.88 Patch 127\n"), std::string::npos);
 }
 
-// The microKORG's banks as its panel selects them: bank switch and program knob, 8 programs each.
-TEST(MidnamFile, HasSixteenBanksOfEightForTheMicroKorg) {
-  const std::string text = RenderWith(WriteMidnam, NumberedBank(), kMicroKorg);
+// The microKORG as the MS2000: one bank of its 128 programs under their labels, named after it.
+TEST(MidnamFile, NamesTheMicroKorgAndItsLabelsInTheSameOneBank) {
+  const std::string text = RenderMidnam(NumberedBank(), kMicroKorg);
   ExpectNumberedPrograms(ReadMidnam(text), kMicroKorg);
   const XmlDocument document = ParseXml(text);
   ASSERT_TRUE(document) << "well-formed XML";
+  EXPECT_EQ(ValidationErrors(document.get()), "");
   xmlNode* device = Only(xmlDocGetRootElement(document.get()), "MasterDeviceNames");
   EXPECT_EQ(Content(Only(device, "Manufacturer")), "Korg");
   EXPECT_EQ(Content(Only(device, "Model")), "microKORG");
-  xmlNode* nameSet = Only(device, "ChannelNameSet");
-  EXPECT_EQ(Property(nameSet, "Name"), "microKORG Programs");
-  const auto patchBanks = Children(nameSet, "PatchBank");
-  ASSERT_EQ(patchBanks.size(), 16u);
-  const std::pair<std::size_t, const char*> names[] = {
-      {0, "A.11-A.18"}, {1, "A.21-A.28"}, {7, "A.81-A.88"}, {8, "b.11-b.18"}, {15, "b.81-b.88"}};
-  for (const auto& [bank, name] : names) EXPECT_EQ(Property(patchBanks[bank], "Name"), name);
-  for (xmlNode* bank : patchBanks) {
-    EXPECT_EQ(Children(Only(bank, "PatchNameList"), "Patch").size(), 8u);
-  }
-  const auto lastBank = Children(Only(patchBanks[15], "PatchNameList"), "Patch");
-  EXPECT_EQ(Property(lastBank[7], "Number"), "b.88");
-  EXPECT_EQ(Property(lastBank[7], "ProgramChange"), "127");
+  const auto patchBanks = Children(Only(device, "ChannelNameSet"), "PatchBank");
+  ASSERT_EQ(patchBanks.size(), 1u);
+  const auto patches = Children(Only(patchBanks[0], "PatchNameList"), "Patch");
+  ASSERT_EQ(patches.size(), 128u);
+  EXPECT_EQ(Property(patches[127], "Number"), "b.88");
+  EXPECT_EQ(Property(patches[127], "ProgramChange"), "127");
   EXPECT_FALSE(HasElementNamed(xmlDocGetRootElement(document.get()), "MIDICommands"));
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 TEST(FormatTable, EachEntryRendersWithItsOwnWriterAndIsFoundByName) {
   const CPatchBank bank = BankOf(NumberedPatches(128));
-  const CRenderOptions options{"C:\\dumps\\bank one.syx"};
+  const CRenderOptions options{"C:\\dumps\\bank one.syx", CSynthModel(), ""};
   struct Expected {
     const char* command;
     FormatTarget target;
@@ -35,7 +35,8 @@ TEST(FormatTable, EachEntryRendersWithItsOwnWriterAndIsFoundByName) {
         RenderScript(ScriptFormat::Sonar, bank, options.sysexPath)}},
       {"reabank",
        {"reabank", FormatTarget::File, false, ".reabank", RenderWith(WriteReaBank, bank)}},
-      {"midnam", {"midnam", FormatTarget::File, false, ".midnam", RenderWith(WriteMidnam, bank)}},
+      {"midnam",
+       {"midnam", FormatTarget::File, false, ".midnam", RenderMidnam(bank, CSynthModel())}},
       {"text", {"names", FormatTarget::List, false, ".txt", RenderWith(WriteNameListText, bank)}},
       {"json", {"names", FormatTarget::List, false, ".json", RenderWith(WriteNameListJson, bank)}},
       {"csv", {"names", FormatTarget::List, false, ".csv", RenderWith(WriteNameListCsv, bank)}},
@@ -65,13 +66,13 @@ TEST(FormatTable, EachEntryRendersWithItsOwnWriterAndIsFoundByName) {
 TEST(FormatTable, EveryEntryWritesForTheSynthItIsGiven) {
   const CPatchBank bank = BankOf(NumberedPatches(128));
   const CSynthModel microKorg(Synth::MicroKorg);
-  const CRenderOptions ms2000{"bank.syx"};
-  const CRenderOptions options{"bank.syx", microKorg};
+  const CRenderOptions ms2000{"bank.syx", CSynthModel(), ""};
+  const CRenderOptions options{"bank.syx", microKorg, ""};
   const std::map<std::string, std::string> expected = {
       {"cubase", RenderScript(ScriptFormat::Cubase, bank, "bank.syx", microKorg)},
       {"sonar", RenderScript(ScriptFormat::Sonar, bank, "bank.syx", microKorg)},
       {"reabank", RenderWith(WriteReaBank, bank, microKorg)},
-      {"midnam", RenderWith(WriteMidnam, bank, microKorg)},
+      {"midnam", RenderMidnam(bank, microKorg)},
       {"text", RenderWith(WriteNameListText, bank, microKorg)},
       {"json", RenderWith(WriteNameListJson, bank, microKorg)},
       {"csv", RenderWith(WriteNameListCsv, bank, microKorg)},
@@ -83,6 +84,16 @@ TEST(FormatTable, EveryEntryWritesForTheSynthItIsGiven) {
     EXPECT_NE(content, RenderFormat(format, bank, ms2000));
     EXPECT_NE(content.find("A.11"), std::string::npos);
   }
+}
+
+TEST(Formats, TheMidnamFileNamesTheModelOfItsOptions) {
+  const CPatchBank bank = BankOf(NumberedPatches(128));
+  CRenderOptions options;
+  options.midnamModel = "MS2000 Live";
+  EXPECT_EQ(RenderFormat(*FindFormat("midnam"), bank, options),
+            RenderMidnam(bank, CSynthModel(), "MS2000 Live"));
+  EXPECT_EQ(RenderFormat(*FindFormat("reabank"), bank, options),
+            RenderWith(WriteReaBank, bank, CSynthModel()));
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// Starting quillmoth from a terminal, the wrapping of message boxes, and the About box's rule.
+#include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/testing.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/about_dlg.h"
+#include "app/command_line.h"
+#include "app/message_box.h"
+#include "tests/app/modal_expectations.h"
+#include "tests/support/run_program.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: quillmoth [SYSEX]\n"
+    "       quillmoth --help | --version\n";
+constexpr char kHelp[] =
+    "Usage: quillmoth [SYSEX]\n"
+    "       quillmoth --help | --version\n"
+    "\n"
+    "Opens the Quillmoth dialog, which turns a Korg MS2000 program dump (.syx) into a Cubase\n"
+    "patch-name script or a Sonar instrument definition. SYSEX, when given, fills the dump\n"
+    "field, as opening a .syx file with Quillmoth from a file manager does. F1 in the dialog\n"
+    "opens the help book; quillmoth-cli does the same work from the command line.\n";
+
+#ifndef _WIN32
+// The built program, without any display to open. (A Windows program answers in a box.)
+TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {{"--help"}, 0, kHelp, ""},
+      {{"-h"}, 0, kHelp, ""},
+      {{"--version"}, 0, "quillmoth " QUILLMOTH_VERSION "\n", ""},
+      {{"--bogus"}, 2, "", std::string("quillmoth: unknown option --bogus\n") + kUsage},
+      {{"a.syx", "--version"},
+       2,
+       "",
+       std::string("quillmoth: unknown option --version\n") + kUsage},
+      {{"--help", "a.syx"}, 2, "", std::string("quillmoth: unknown option --help\n") + kUsage},
+      {{"a.syx", "b.syx"}, 2, "", std::string("quillmoth: one SysEx file at a time\n") + kUsage},
+  };
+  const CTempFolder folder;
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", QUILLMOTH_APP};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const CProgramOutcome outcome = RunProgram("/usr/bin/env", args, folder);
+    EXPECT_EQ(outcome.status, c.status) << testing::PrintToString(c.args);
+    EXPECT_EQ(outcome.out, c.out) << testing::PrintToString(c.args);
+    EXPECT_EQ(outcome.err, c.err) << testing::PrintToString(c.args);
+  }
+}
+
+#endif
+
+TEST(ProgramStart, TakesOneFileAsTheDumpWithDashDashBeforeOddNames) {
+  const struct {
+    std::vector<std::string> args;
+    std::string sysex;
+  } cases[] = {
+      {{}, ""},
+      {{"/music/bank.syx"}, "/music/bank.syx"},
+      {{"-"}, "-"},
+      {{"--", "-bank.syx"}, "-bank.syx"},
+      {{"--", "--help"}, "--help"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const CStartRequest request = ReadCommandLine(c.args, out, err);
+    EXPECT_FALSE(request.exitStatus) << testing::PrintToString(c.args);
+    EXPECT_EQ(request.sysexPath, c.sysex);
+    EXPECT_EQ(out.str() + err.str(), "");
+  }
+}
+
+// One unit per character, so that the cases read as columns.
+int Columns(const wxString& text) { return static_cast<int>(text.length()); }
+
+TEST(MessageBoxText, WrapsAtSpacesKeepsLineBreaksAndCutsWordsLongerThanALine) {
+  const struct {
+    const char* text;
+    int width;
+    const char* wrapped;
+  } cases[] = {
+      {"short", 10, "short"},
+      {"", 10, ""},
+      {"one two three four", 9, "one two\nthree\nfour"},
+      {"exactly 9", 9, "exactly 9"},
+      {"Doh ! I could", 7, "Doh ! I\ncould"},
+      {"first\nsecond line here", 11, "first\nsecond line\nhere"},
+      {"/a/very/long/path.syx ok", 8, "/a/very/\nlong/pat\nh.syx ok"},
+      {"two  spaces", 20, "two  spaces"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WrapText(c.text, c.width, Columns).utf8_string(), c.wrapped) << c.text;
+  }
+}
+
+#ifdef __WXGTK__
+// A long warning is wrapped to lines no wider than the screen leaves room for, and reads the
+// same once the line breaks are spaces again. (Windows' own box wraps by itself.)
+class CExpectWrappedBox : public wxExpectModalBase<CAppMessageDialog, CExpectWrappedBox> {
+ public:
+  explicit CExpectWrappedBox(const wxString& text) : text_(text) {}
+
+ protected:
+  int OnInvoked(CAppMessageDialog* box) const override {
+    EXPECT_EQ(GivenText(box), text_);
+    wxString shown = box->GetMessage();
+    EXPECT_GT(shown.Freq('\n'), 1u);
+    shown.Replace("\n", " ");
+    EXPECT_EQ(shown, text_);
+    const wxRect screen = wxDisplay(box).GetClientArea();
+    EXPECT_LE(box->GetSize().GetWidth(), screen.GetWidth());
+    EXPECT_LE(box->GetSize().GetHeight(), screen.GetHeight());
+    return wxID_OK;
+  }
+
+ private:
+  wxString text_;
+};
+
+TEST(MessageBoxText, ALongWarningIsWrappedToFitTheScreen) {
+  wxString text;
+  for (int sentence = 0; sentence < 12; ++sentence) {
+    if (!text.empty()) text += ' ';
+    text += "Doh ! I could not write the whole script file, is the disk full ?";
+  }
+  wxTEST_DIALOG(ShowMessageBox(nullptr, text, wxICON_WARNING), CExpectWrappedBox(text));
+}
+#endif
+
+int Brightness(const wxColour& colour) { return colour.Red() + colour.Green() + colour.Blue(); }
+
+TEST(AboutBox, DrawsItsRuleInTheThemesTextColourAgainstItsBackground) {
+  CAboutDlg about(nullptr);
+  const wxPanel* rule = nullptr;
+  for (wxWindow* child : about.GetChildren()) {
+    auto* panel = dynamic_cast<wxPanel*>(child);
+    if (panel != nullptr && panel->GetSize().GetHeight() <= 2) rule = panel;
+  }
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+  // However the theme colours it, the rule stands out from the box it is drawn on.
+  EXPECT_GE(
+      std::abs(Brightness(rule->GetBackgroundColour()) - Brightness(about.GetBackgroundColour())),
+      3 * 64);
+}
+
+}  // namespace
