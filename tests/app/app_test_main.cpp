@@ -3,7 +3,13 @@
 #include <wx/config.h>
 #include <wx/init.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
+
+#ifdef __WXGTK__
+#include <X11/Xlib.h>
+#endif
 
 #include "app/patch_name_app.h"
 
@@ -16,6 +22,23 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
                                         << cond.utf8_string() << " " << msg.utf8_string();
 }
 
+#ifdef __WXGTK__
+// Seen on a heavily loaded machine: now and then one of many suites started side by side could
+// not open the display for a moment. Wait for it rather than fail a test that never started.
+bool WaitForDisplay() {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (Display* display = XOpenDisplay(nullptr)) {
+      XCloseDisplay(display);
+      if (attempt > 0)
+        std::fprintf(stderr, "the display answered after %d attempts\n", attempt + 1);
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -23,6 +46,12 @@ int main(int argc, char** argv) {
   // Listing the tests at build time needs no display.
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
+#ifdef __WXGTK__
+  if (!WaitForDisplay()) {
+    std::fprintf(stderr, "cannot open the display: is DISPLAY set?\n");
+    return 1;
+  }
+#endif
   wxApp::SetInstance(new CPatchNameApp);
   if (!wxEntryStart(argc, argv)) {
     std::fprintf(stderr, "cannot start wxWidgets: is DISPLAY set?\n");
