@@ -24,6 +24,8 @@ constexpr unsigned kExclusiveBufferSize = 4096;
 constexpr unsigned kExclusiveBufferCount = 16;
 // Some cycles of a loaded server; the dummy driver's cycle is 21 ms.
 constexpr std::chrono::milliseconds kJackConnectionSettling{300};
+// Longer than the cycle of any usual JACK set-up (2048 frames at 48 kHz is 43 ms).
+constexpr std::chrono::milliseconds kJackCycleAfterClose{100};
 
 // RtMidi reports through a callback once one is set; before that it prints and throws.
 void RecordError(RtMidiError::Type, const std::string& text, void* sink) {
@@ -74,6 +76,19 @@ struct CRtMidiSystem::CImpl {
 #ifdef QUILLMOTH_JACK_INPUT
   std::unique_ptr<CJackInput> jackInput;
 #endif
+
+  // RtMidi's JACK output frees its ring buffer while its process callback may still be reading
+  // it. Once the port is closed the callback returns at once: let the cycle that may be under way
+  // end before the output goes.
+  CImpl() = default;
+  CImpl(CImpl&&) = default;
+  CImpl& operator=(CImpl&&) = delete;
+  ~CImpl() {
+    if (out && out->getCurrentApi() == RtMidi::UNIX_JACK && out->isPortOpen()) {
+      out->closePort();
+      std::this_thread::sleep_for(kJackCycleAfterClose);
+    }
+  }
 
   // False with the reason when RtMidi cannot reach `api`.
   bool OpenApi(RtMidi::Api api, std::string& error) {

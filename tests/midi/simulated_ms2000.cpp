@@ -56,6 +56,12 @@ CSimulatedMs2000::~CSimulatedMs2000() {
   }
   wake_.notify_all();
   if (sender_.joinable()) sender_.join();
+  // RtMidi's JACK output frees its ring buffer while its process callback may still read it;
+  // a closed port makes the callback return at once, so let a cycle pass in between.
+  if (out_) {
+    out_->closePort();  // a virtual port too, although isPortOpen() does not count those
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
 }
 
 bool CSimulatedMs2000::Open(std::string& error) {
