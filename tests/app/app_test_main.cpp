@@ -5,10 +5,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #ifdef __WXGTK__
-#include <X11/Xlib.h>
+#include <gtk/gtk.h>
 #endif
 
 #include "app/patch_name_app.h"
@@ -23,19 +24,33 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 }
 
 #ifdef __WXGTK__
-// Seen on a heavily loaded machine: now and then one of many suites started side by side could
-// not open the display for a moment. Wait for it rather than fail a test that never started.
-bool WaitForDisplay() {
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    if (Display* display = XOpenDisplay(nullptr)) {
-      XCloseDisplay(display);
-      if (attempt > 0)
-        std::fprintf(stderr, "the display answered after %d attempts\n", attempt + 1);
+constexpr char kLateLocaleWarning[] = "gtk_disable_setlocale() must be called before gtk_init()";
+
+// Seen on a loaded two-core machine with suites started side by side: now and then GTK could not
+// open the virtual display, which answered the next moment. So GTK is started here, with a few
+// tries, before wxWidgets finds it started. As wxWidgets would, it leaves the locale alone.
+bool StartGtk(int& argc, char**& argv) {
+  gtk_disable_setlocale();
+  for (int attempt = 1; attempt <= 30; ++attempt) {
+    if (gtk_init_check(&argc, &argv)) {
+      if (attempt > 1) std::fprintf(stderr, "GTK started at attempt %d\n", attempt);
       return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   return false;
+}
+
+// wxWidgets asks GTK not to set the locale once more, which GTK warns about after its start.
+GLogWriterOutput DropLateLocaleWarning(GLogLevelFlags level, const GLogField* fields, gsize count,
+                                       gpointer data) {
+  for (gsize i = 0; i < count; ++i) {
+    if (std::strcmp(fields[i].key, "MESSAGE") == 0 && fields[i].length < 0 &&
+        std::strcmp(static_cast<const char*>(fields[i].value), kLateLocaleWarning) == 0) {
+      return G_LOG_WRITER_HANDLED;
+    }
+  }
+  return g_log_writer_default(level, fields, count, data);
 }
 #endif
 
@@ -47,13 +62,15 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
 
 #ifdef __WXGTK__
-  if (!WaitForDisplay()) {
-    std::fprintf(stderr, "cannot open the display: is DISPLAY set?\n");
+  if (!StartGtk(argc, argv)) {
+    std::fprintf(stderr, "cannot start GTK: is DISPLAY set?\n");
     return 1;
   }
+  g_log_set_writer_func(DropLateLocaleWarning, nullptr, nullptr);
 #endif
   wxApp::SetInstance(new CPatchNameApp);
-  if (!wxEntryStart(argc, argv)) {
+  const bool started = wxEntryStart(argc, argv);
+  if (!started) {
     std::fprintf(stderr, "cannot start wxWidgets: is DISPLAY set?\n");
     return 1;
   }
