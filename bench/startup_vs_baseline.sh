@@ -4,6 +4,7 @@
 # Runs on a virtual display of its own. Prints medians.
 # Usage: bench/startup_vs_baseline.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/startup_report.sh"
 build=${1:-build/default}
 runs=${2:-40}
 if [ -z "${BENCH_ON_DISPLAY:-}" ]; then
@@ -19,14 +20,4 @@ for ((i = 0; i < runs; i++)); do
   "$timer" "Baseline dialog" "$build/bench/startup/quillmoth_baseline_dialog" >>"$work/baseline"
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-q_time=$(cut -d' ' -f1 "$work/quillmoth" | median)
-b_time=$(cut -d' ' -f1 "$work/baseline" | median)
-q_rss=$(cut -d' ' -f2 "$work/quillmoth" | median)
-b_rss=$(cut -d' ' -f2 "$work/baseline" | median)
-awk -v qt="$q_time" -v bt="$b_time" -v qr="$q_rss" -v br="$b_rss" -v n="$runs" 'BEGIN {
-  printf "%d runs each, medians\n", n
-  printf "quillmoth          %8.1f ms to mapped  peak %7d KB\n", qt / 1000, qr
-  printf "baseline dialog    %8.1f ms to mapped  peak %7d KB\n", bt / 1000, br
-  printf "ratio              %8.2f x              %7.2f x\n", qt / bt, qr / br
-}'
+report_startup "$work" "$runs" "" quillmoth

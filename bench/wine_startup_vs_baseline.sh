@@ -5,6 +5,7 @@
 # for its start. Runs on a virtual display of its own. Prints medians, and the installer's size.
 # Usage: bench/wine_startup_vs_baseline.sh [LINUX_BUILD_DIR] [MINGW_BUILD_DIR] [RUNS]
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/startup_report.sh"
 linux_build=${1:-build/default}
 mingw_build=${2:-build/mingw}
 runs=${3:-20}
@@ -33,17 +34,7 @@ for ((i = 0; i < runs; i++)); do
   sleep 0.5
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-q_time=$(cut -d' ' -f1 "$work/quillmoth" | median)
-b_time=$(cut -d' ' -f1 "$work/baseline" | median)
-q_rss=$(cut -d' ' -f2 "$work/quillmoth" | median)
-b_rss=$(cut -d' ' -f2 "$work/baseline" | median)
-awk -v qt="$q_time" -v bt="$b_time" -v qr="$q_rss" -v br="$b_rss" -v n="$runs" 'BEGIN {
-  printf "%d runs each under Wine, medians\n", n
-  printf "quillmoth.exe      %8.1f ms to mapped  peak %7d KB\n", qt / 1000, qr
-  printf "baseline dialog    %8.1f ms to mapped  peak %7d KB\n", bt / 1000, br
-  printf "ratio              %8.2f x              %7.2f x\n", qt / bt, qr / br
-}'
+report_startup "$work" "$runs" " under Wine" quillmoth.exe
 for package in "$mingw_build"/Quillmoth-*-win64-setup.exe "$mingw_build"/Quillmoth-*-win64.zip; do
   [ -f "$package" ] && printf '%-40s %9d bytes\n' "$(basename "$package")" "$(stat -c %s "$package")"
 done
