@@ -1,8 +1,9 @@
-// Starting quillmoth from a terminal, the wrapping of message boxes, and the About box's rule.
+// Starting quillmoth from a terminal, the wrapping of message boxes, and the About box's lines.
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 
 #include <sstream>
@@ -156,6 +157,22 @@ TEST(AboutBox, DrawsItsRuleInTheThemesTextColourAgainstItsBackground) {
   EXPECT_GE(
       std::abs(Brightness(rule->GetBackgroundColour()) - Brightness(about.GetBackgroundColour())),
       3 * 64);
+}
+
+// The template gives each line a fixed size: the notice with the licence must still fit its own.
+TEST(AboutBox, ShowsEveryLineWhole) {
+  CAboutDlg about(nullptr);
+  int texts = 0;
+  for (wxWindow* child : about.GetChildren()) {
+    auto* text = dynamic_cast<wxStaticText*>(child);
+    if (text == nullptr) continue;
+    ++texts;
+    SCOPED_TRACE(text->GetLabel().ToStdString());
+    for (const wxString& line : wxSplit(text->GetLabel(), '\n', '\0')) {
+      EXPECT_LE(text->GetTextExtent(line).GetWidth(), text->GetSize().GetWidth());
+    }
+  }
+  EXPECT_EQ(texts, 3);
 }
 
 }  // namespace
