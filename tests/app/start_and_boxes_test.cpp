@@ -62,6 +62,22 @@ TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
   }
 }
 
+// Anything else needs the dialog: without a display that is the documented status 1 with the
+// reason on stderr, not the toolkit's own -1 (255).
+TEST(ProgramStart, EndsWithStatusOneAndAReasonWhenThereIsNoDisplay) {
+  const CTempFolder folder;
+  const std::vector<std::string> cases[] = {
+      {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", QUILLMOTH_APP},
+      {"-u", "WAYLAND_DISPLAY", "DISPLAY=:65000", QUILLMOTH_APP, "a.syx"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const CProgramOutcome outcome = RunProgram("/usr/bin/env", args, folder);
+    EXPECT_EQ(outcome.status, 1) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("DISPLAY"), std::string::npos) << outcome.err;
+  }
+}
+
 #endif
 
 TEST(ProgramStart, TakesOneFileAsTheDumpWithDashDashBeforeOddNames) {
