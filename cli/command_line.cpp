@@ -134,7 +134,7 @@ void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine
   command.add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
       ->required();
   AddSynthOption(command, line, kSynthWhat);
-  if (std::string(format.name) == "midnam") {
+  if (format.takesModel) {
     command
         .add_option("--model", line.midnamModel,
                     "the model the document names (default: the synth's, MS2000 or microKORG)")
