@@ -18,11 +18,14 @@ trap 'rm -rf "$work"' EXIT
 programs=()
 for package in "$@"; do
   [ -f "$package" ] || { echo "FAIL: no $package" >&2; exit 1; }
+  package=$(realpath "$package")
   case $package in
     *.zip)
       mkdir -p "$work/$(basename "$package")"
       (cd "$work/$(basename "$package")" && unzip -q "$package")
-      while IFS= read -r -d '' exe; do programs+=("$exe"); done < <(find "$work/$(basename "$package")" -iname '*.exe' -print0)
+      while IFS= read -r -d '' exe; do
+        programs+=("$exe")
+      done < <(find "$work/$(basename "$package")" -iname '*.exe' -print0)
       ;;
     *) programs+=("$package") ;;
   esac
@@ -36,7 +39,10 @@ for program in "${programs[@]}"; do
   for dll in $dlls; do
     case " $allowed " in
       *" $dll "*) ;;
-      *) echo "FAIL: $(basename "$program") imports $dll, which Windows does not provide" >&2; status=1 ;;
+      *)
+        echo "FAIL: $(basename "$program") imports $dll, which Windows does not provide" >&2
+        status=1
+        ;;
     esac
   done
   echo "$(basename "$program"): $(echo $dlls)"
