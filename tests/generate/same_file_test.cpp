@@ -60,9 +60,8 @@ TEST_F(SameFile, NamesTheDumpThroughEveryOtherPathAndNothingElse) {
     EXPECT_TRUE(NamesSameFile(dumpPath, name)) << name;
   }
   WriteFile(folder.File("copy.syx"), dump);
-  for (const std::string& other :
-       {folder.File("copy.syx"), folder.File("missing.syx"), folder.Path().u8string(),
-        std::string(), folder.File("sub")}) {
+  for (const std::string& other : {folder.File("copy.syx"), folder.File("missing.syx"),
+                                   folder.Path().u8string(), std::string(), folder.File("sub")}) {
     EXPECT_FALSE(NamesSameFile(other, dumpPath)) << other;
   }
   EXPECT_FALSE(NamesSameFile(folder.File("missing.syx"), folder.File("missing.syx")))
