@@ -135,7 +135,8 @@ TEST_F(ReceiveThroughJack, ThenWritesWhatTheFormatsCommandWritesFromTheDump) {
   CPatchBank bank;
   ASSERT_TRUE(bank.LoadSysEx(dump));
   EXPECT_EQ(bank.GetName(127), "Patch 127   ");
-  EXPECT_EQ(ReadFile(folder_.File("then.cubase")), RenderScript(ScriptFormat::Cubase, bank, dump));
+  EXPECT_EQ(ReadFile(folder_.File("then.cubase")),
+            Render(WriteCubaseScript, bank, {dump, CSynthModel(), ""}));
 }
 
 // The received dump is saved, and --then refuses to write over it, however it is named.
