@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "generate/temporary_cleanup_win32.h"
@@ -112,17 +113,26 @@ CFileHandle CreateTemporary(CWin32FileSystem& system, const fs::path& target,
   return CFileHandle(system, INVALID_HANDLE_VALUE);
 }
 
+// Wine's ReplaceFileW refuses a relative target (ERROR_DIRECTORY), so the moves take whole paths.
+std::wstring Whole(const fs::path& path) {
+  std::error_code error;
+  const fs::path whole = fs::absolute(path, error);
+  return error ? path.native() : whole.native();
+}
+
 // ReplaceFileW keeps the old file's security, attributes and streams. Without a backup it may
 // leave the old file gone and the new one under its temporary name, and the old file may have
 // been removed meanwhile: in both cases the move finishes the job.
 bool MoveIntoPlace(CWin32FileSystem& system, const std::wstring& temporaryPath,
-                   const std::wstring& target, bool replace) {
-  if (replace && system.ReplaceFileW(target.c_str(), temporaryPath.c_str())) return true;
+                   const fs::path& targetPath, bool replace) {
+  const std::wstring temporary = Whole(temporaryPath);
+  const std::wstring target = Whole(targetPath);
+  if (replace && system.ReplaceFileW(target.c_str(), temporary.c_str())) return true;
   const DWORD error = ::GetLastError();
   if (replace && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT && error != ERROR_FILE_NOT_FOUND) {
     return false;
   }
-  return system.MoveFileExW(temporaryPath.c_str(), target.c_str(),
+  return system.MoveFileExW(temporary.c_str(), target.c_str(),
                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
@@ -161,8 +171,7 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
   // Once interrupted, the temporary is deleted and the process about to end.
   if (cleanup.Interrupted()) return WriteOutcome::WriteFailed;
   if (!closed || !written ||
-      !MoveIntoPlace(system, temporaryPath, target.native(),
-                     existing.kind == TargetKind::RegularFile)) {
+      !MoveIntoPlace(system, temporaryPath, target, existing.kind == TargetKind::RegularFile)) {
     system.DeleteFileW(temporaryPath.c_str());
     return WriteOutcome::WriteFailed;
   }
