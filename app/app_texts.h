@@ -18,12 +18,15 @@ inline constexpr char kStep3Label[] = "Step 3 - Generate Patch Name Script";
 
 #ifdef __WXMSW__
 // Windows matches case-blind; the first pattern gives the default extension, ".SYX".
-inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
+inline constexpr char kSysExWildcard[] =
+    "SysEx Files (*.syx)|*.SYX|MIDI Files (*.mid;*.prg)|*.mid;*.prg|All Files (*.*)|*.*";
 inline constexpr char kScriptWildcard[] =
     "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*.*";
 #else
 // Dumps saved on Windows often carry an upper-case extension, and GTK matches case exactly.
-inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
+inline constexpr char kSysExWildcard[] =
+    "SysEx Files (*.syx)|*.syx;*.SYX|"
+    "MIDI Files (*.mid;*.prg)|*.mid;*.MID;*.prg;*.PRG|All Files (*.*)|*";
 inline constexpr char kScriptWildcard[] =
     "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
 #endif

@@ -29,6 +29,7 @@ bool GeneratePatchNames(const CGenerationRequest& request, CGenerationHost& host
     host.ShowWarning(ParseFailedMessage(bank.GetError()));
     return false;
   }
+  if (request.dumpRead) request.dumpRead(DescribeDumpOrigin(bank.GetOrigin(), sysexPath));
   const WriteOutcome outcome =
       Deliver(request, RenderFormat(*request.format, bank, request.render));
   if (outcome != WriteOutcome::Written) {
