@@ -120,7 +120,7 @@ bool CPatchNameDlg::ConfirmReplace(const wxString& path) {
 
 void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
   const CChooserStart start = ChooserStartFor(scriptField_->GetValue(), true);
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, kScriptWildcard,
+  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, ScriptWildcard(),
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() == wxID_OK) {
     const wxString chosen = chooser.GetPath();
