@@ -14,4 +14,5 @@ struct CDumpOrigin {
 };
 
 // "read the program dump (37163 bytes) from track 1 of bank.mid"; `fileName` as it is to be shown.
+// Empty before any load succeeded.
 std::string DescribeDumpOrigin(const CDumpOrigin& origin, const std::string& fileName);

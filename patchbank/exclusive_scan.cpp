@@ -7,19 +7,13 @@ using namespace ms2000;
 
 namespace {
 
-constexpr std::uint8_t kFirstRealtime = 0xF8;
-
 // Whether the message so far (at most the header's length) may still be an MS2000 dump.
 bool MayBeDump(const std::vector<std::uint8_t>& bytes) {
   const std::size_t size = bytes.size();
   if (size > 1 && bytes[1] != kKorgId) return false;
   if (size > 2 && (bytes[2] & 0xF0) != kFormatId) return false;
   if (size > 3 && bytes[3] != kModelId) return false;
-  if (size > 4 && bytes[4] != kCurrentProgramDump && bytes[4] != kProgramDump &&
-      bytes[4] != kAllDataDump) {
-    return false;
-  }
-  return true;
+  return size <= kFunctionIndex || DumpKindAnswering(FunctionOf(bytes)) != nullptr;
 }
 
 }  // namespace
@@ -27,7 +21,7 @@ bool MayBeDump(const std::vector<std::uint8_t>& bytes) {
 void CExclusiveScanner::Feed(const std::uint8_t* data, std::size_t size) {
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t byte = data[i];
-    if (byte >= kFirstRealtime) continue;
+    if (IsRealTime(byte)) continue;
     if (byte == kExclusiveStart) {
       Close();
       inMessage_ = true;

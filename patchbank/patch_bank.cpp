@@ -37,11 +37,10 @@ std::size_t ExpectedPatchCount(const std::array<std::uint8_t, kHeaderSize>& head
 // How strongly a dump found in a search is preferred: the 128 programs before one, and a
 // message cut short or overlong not at all (the scanner ends a message at its first 0xF7).
 int Preference(const std::vector<std::uint8_t>& dump) {
-  const std::uint8_t function = dump[4];
-  const std::size_t size = function == kCurrentProgramDump ? kCurrentProgramDumpSize
-                           : function == kProgramDump      ? kProgramDumpSize
-                                                           : kAllDataDumpSize;
-  if (dump.size() != size || dump.back() != kExclusiveEnd) return 0;
+  const std::uint8_t function = FunctionOf(dump);
+  if (dump.size() != DumpKindAnswering(function)->answerSize || dump.back() != kExclusiveEnd) {
+    return 0;
+  }
   return function == kCurrentProgramDump ? 1 : 2;
 }
 
@@ -131,8 +130,8 @@ bool CPatchBank::DecodeData(const Header& header, std::size_t expected, Source& 
 
   std::uint8_t last = 0;
   if (!failed && source.ReadByte(last) && last == kExclusiveEnd && completed == expected) {
-    const bool allData = header[4] == kAllDataDump;
-    origin_ = {header[4], DumpSize(expected, allData ? kAllDataTrailerSize : 0), 0, 0};
+    const std::uint8_t function = FunctionOf(header);
+    origin_ = {function, DumpKindAnswering(function)->answerSize, 0, 0};
     return true;
   }
   Reset();
@@ -153,7 +152,7 @@ bool CPatchBank::Search(const Header& header, std::size_t headerBytes, Source& s
     std::vector<std::uint8_t> file(header.begin(), header.begin() + headerBytes);
     while (file.size() < kSearchLimit && source.ReadByte(byte)) file.push_back(byte);
     FindMidiFileDumps(file.data(), file.size(), found);
-  } else if (headerBytes > 0 && (header[0] == kExclusiveStart || header[0] >= 0xF8)) {
+  } else if (headerBytes > 0 && (header[0] == kExclusiveStart || IsRealTime(header[0]))) {
     CExclusiveScanner scanner(0, found);
     std::size_t taken = 0;
     for (; taken < headerBytes && !scanner.Strayed(); ++taken) scanner.Feed(&header[taken], 1);

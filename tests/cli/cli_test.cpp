@@ -287,7 +287,7 @@ TEST_F(Cli, ReadsTheDumpOutOfOtherFilesAndSaysWhichWithVerbose) {
   const Outcome verbose = Run({"cubase", "--verbose", "bank.mid", "bank.txt"});
   EXPECT_EQ(verbose.err, "read the program dump (37163 bytes) from track 2 of bank.mid\n");
   EXPECT_EQ(ReadFile(folder.File("bank.txt")),
-            RenderScript(ScriptFormat::Cubase, LoadedBank(), "bank.mid"));
+            Render(WriteCubaseScript, LoadedBank(), {"bank.mid", CSynthModel(), ""}));
 
   const Outcome two = Run({"names", "--verbose", "two.syx"});
   EXPECT_EQ(two.status, 1);

@@ -207,10 +207,11 @@ TEST(DumpSearch, SaysWhichDumpWasRead) {
            Said{{0x4C, 37163, 1, 0}, "read the program dump (37163 bytes) from track 1 of x.mid"},
            Said{{0x40, 297, 0, 2},
                 "read the current program dump (297 bytes) from message 2 of x.mid"},
-           Said{{0x50, 37392, 0, 0}, "read the all-data dump (37392 bytes) from x.mid"},
+           Said{{0x50, 37392, 0, 0}, "read the all data dump (37392 bytes) from x.mid"},
        }) {
     EXPECT_EQ(DescribeDumpOrigin(said.origin, "x.mid"), said.text);
   }
+  EXPECT_EQ(DescribeDumpOrigin(CDumpOrigin(), "x.mid"), "");  // before anything was read
   // A dump at the start of its file says so too, with its size as the synth sends it.
   for (const Bytes& dump : {kCurrent, kDump, kAllData}) {
     CPatchBank bank;
