@@ -16,16 +16,15 @@ inline constexpr char kStep1Label[] =
 inline constexpr char kStep2Label[] = "Step 2 - Enter or choose the name for the Patch Name Script";
 inline constexpr char kStep3Label[] = "Step 3 - Generate Patch Name Script";
 
+// The script chooser's other filters are the formats' own (ScriptWildcard(), chooser_paths.h).
 #ifdef __WXMSW__
 // Windows matches case-blind; the first pattern gives the default extension, ".SYX".
 inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
-inline constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*.*";
+inline constexpr char kAllFilesWildcard[] = "All Files (*.*)|*.*";
 #else
 // Dumps saved on Windows often carry an upper-case extension, and GTK matches case exactly.
 inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
-inline constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
+inline constexpr char kAllFilesWildcard[] = "All Files (*.*)|*";
 #endif
 
 // Asked when the save chooser's name gains its filter's extension and names an existing file.

@@ -122,7 +122,7 @@ void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
   CChooserStart start = ScriptChooserStartFor(scriptField_->GetValue(), sysexField_->GetValue());
   int filter = 0;
   for (;;) {
-    wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, kScriptWildcard,
+    wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, ScriptWildcard(),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     chooser.SetFilterIndex(filter);
     if (chooser.ShowModal() != wxID_OK) break;

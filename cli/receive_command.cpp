@@ -29,11 +29,9 @@ struct CReceiveOptions {
   std::string dumpPath;
 };
 
-// The command line allowed only these.
+// The command line allowed only the kinds' words.
 DumpKind KindOf(const std::string& text) {
-  if (text == "current") return DumpKind::CurrentProgram;
-  if (text == "all") return DumpKind::AllData;
-  return DumpKind::Programs;
+  return DumpKindOfWord(text).value_or(DumpKind::Programs);
 }
 
 bool StderrIsTerminal() {

@@ -60,9 +60,11 @@ mkdir "$work/zip"
 [ "$(installed_files "$programs")" = "$(installed_files "$work/zip")" ] ||
   fail "the zip holds other files than the installer: $(diff <(installed_files "$programs") <(installed_files "$work/zip"))"
 
-# The uninstaller copies itself away and runs from there, so wait for the folder to go.
+# The uninstaller copies itself to the temporary folder and returns at once, while the copy goes
+# on removing the folder, the Start menu and the registry entries: wait for every process of the
+# prefix to end (nothing else of ours runs beside this test).
 "$wine" "$programs/Uninstall.exe" /S || fail "the silent uninstall failed with status $?"
-for _ in $(seq 300); do [ -e "$programs" ] || break; sleep 0.1; done
+"$(dirname "$wine")/wineserver" --wait
 [ -e "$programs" ] && fail "left behind: $(cd "$programs" && find . | head)"
 [ -e "$menu" ] && fail "the Start-menu folder is left behind"
 for key in "$uninstall_key" "$progid_key" 'HKLM\Software\Quillmoth' \
