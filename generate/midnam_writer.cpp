@@ -96,8 +96,7 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CRenderOptions
   for (int index = 0; index < kPatchCount; ++index) {
     const int program = synth.ProgramChange(index);
     out << "          <Patch Number=\"" << synth.Label(index) << "\" Name=\""
-        << XmlEscape(PatchName(bank, synth, index)) << "\" ProgramChange=\"" << program
-        << "\">\n"
+        << XmlEscape(PatchName(bank, synth, index)) << "\" ProgramChange=\"" << program << "\">\n"
         << "            <PatchMIDICommands><ProgramChange Number=\"" << program
         << "\"/></PatchMIDICommands>\n"
         << "          </Patch>\n";

@@ -254,13 +254,11 @@ TEST_F(PatchNameDlgTest, AnExtendedNameThatExistsIsReplacedOnlyAfterAYes) {
   }
   {
     CPatchNameDlg dialog(profile_);
-    wxTEST_DIALOG(Click(dialog, kIdBrowseScript),
-                  CExpectFileDialog(save, kScriptWildcard, bank, "", "", 1),
-                  CExpectQuestion(
-                      "A file named \"mybank.ins\" already exists. Do you want to replace it?",
-                      wxID_NO),
-                  CExpectFileDialog(save, kScriptWildcard, folder_.File("other"), folder, "mybank",
-                                    1, 1));
+    wxTEST_DIALOG(
+        Click(dialog, kIdBrowseScript), CExpectFileDialog(save, kScriptWildcard, bank, "", "", 1),
+        CExpectQuestion("A file named \"mybank.ins\" already exists. Do you want to replace it?",
+                        wxID_NO),
+        CExpectFileDialog(save, kScriptWildcard, folder_.File("other"), folder, "mybank", 1, 1));
     EXPECT_EQ(Text(dialog.ScriptField()), folder_.File("other.ins")) << "no, then another name";
   }
   EXPECT_EQ(ReadFile(bank + ".txt"), "keep me") << "choosing a name writes nothing";
