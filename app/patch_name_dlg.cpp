@@ -124,17 +124,23 @@ bool CPatchNameDlg::ConfirmReplace(const wxString& path) {
 }
 
 void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
-  const CChooserStart start = ChooserStartFor(scriptField_->GetValue(), true);
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, ScriptWildcard(),
-                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (chooser.ShowModal() == wxID_OK) {
+  CChooserStart start = ScriptChooserStartFor(scriptField_->GetValue(), sysexField_->GetValue());
+  int filter = 0;
+  for (;;) {
+    wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, ScriptWildcard(),
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    chooser.SetFilterIndex(filter);
+    if (chooser.ShowModal() != wxID_OK) break;
     const wxString chosen = chooser.GetPath();
-    const wxString path = WithFilterExtension(chosen, chooser.GetFilterIndex());
+    filter = chooser.GetFilterIndex();
+    const wxString path = WithFilterExtension(chosen, filter);
     // The chooser asked about the name as typed; a file under the name with its extension
-    // would otherwise be replaced without a word.
+    // would otherwise be replaced without a word. No means choosing again.
     if (path == chosen || !wxFileName::Exists(path) || ConfirmReplace(path)) {
       scriptField_->SetValue(path);
+      break;
     }
+    start = ChooserStartFor(chosen, true);
   }
   focus_.Restore();
 }
