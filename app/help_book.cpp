@@ -14,10 +14,7 @@
 #include <wx/stdpaths.h>
 #include <wx/treectrl.h>
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
-
+#include "app/help_window.h"
 #include "app/path_text.h"
 
 namespace {
@@ -105,20 +102,6 @@ void SelectContentsEntry(const wxHtmlHelpData& data, wxHtmlHelpWindow& help, int
   }
 }
 
-// GTK gives a modal dialog the input of every window in its window group, so the help window
-// gets a group of its own and takes input while the dialog waits in its modal loop. Windows
-// disables only the windows that exist when a dialog becomes modal, which the help window,
-// made later, is not.
-void KeepOwnInput(wxFrame& frame) {
-#ifdef __WXGTK__
-  GtkWindowGroup* group = gtk_window_group_new();
-  gtk_window_group_add_window(group, GTK_WINDOW(frame.GetHandle()));
-  g_object_unref(group);
-#else
-  static_cast<void>(frame);
-#endif
-}
-
 }  // namespace
 
 std::string FindHelpBook() {
@@ -192,15 +175,7 @@ bool CHelpBook::ShowTopic(int context, wxWindow* dialog) {
     frame.SetSize(
         PlaceBeside(dialog, wxSize(contents + kPageWidth, kHeight), contents + kMinimumPageWidth));
     window.GetSplitterWindow()->SetSashPosition(contents);
-    KeepOwnInput(frame);
-    // Escape closes it, as it closes the dialogs.
-    frame.Bind(wxEVT_CHAR_HOOK, [&frame](wxKeyEvent& event) {
-      if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
-        frame.Close();
-        return;
-      }
-      event.Skip();
-    });
+    PrepareHelpWindow(frame);
   });
   wxFrame* frame = Window();
   if (help == nullptr || frame == nullptr || !help->Display(context)) return false;
