@@ -36,6 +36,6 @@ inline constexpr char kReplaceQuestion[] =
 inline constexpr char kAboutCaption[] = "About";
 inline constexpr char kAboutTitle[] =
     "Quillmoth Version 1.1\n For Steinberg Cubase / Cakewalk Sonar";
-inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth developers";
+inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth team, MIT licence";
 inline constexpr char kAboutContact[] = "Feedback: the Quillmoth team";
 inline constexpr char kOkLabel[] = "OK";
