@@ -120,7 +120,7 @@ bool CPatchNameDlg::ConfirmReplace(const wxString& path) {
 
 void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
   const CChooserStart start = ChooserStartFor(scriptField_->GetValue(), true);
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, ScriptWildcard(),
+  wxFileDialog chooser(this, kSaveChooserTitle, start.folder, start.file, ScriptWildcard(),
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() == wxID_OK) {
     const wxString chosen = chooser.GetPath();
@@ -136,7 +136,7 @@ void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
 
 void CPatchNameDlg::OnBrowseSysEx(wxCommandEvent&) {
   const CChooserStart start = ChooserStartFor(sysexField_->GetValue(), false);
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, wxString(), kSysExWildcard,
+  wxFileDialog chooser(this, kOpenChooserTitle, start.folder, wxString(), kSysExWildcard,
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() == wxID_OK) sysexField_->SetValue(chooser.GetPath());
   focus_.Restore();
