@@ -37,11 +37,14 @@ std::string BigEndian(const std::string& little) {
   return big;
 }
 
-bool SystemCodePageIs1252() {
+// kCp1252 read as the system reads it: on Windows in its ANSI code page (the expected text is
+// that of code page 1252), elsewhere not at all.
+std::optional<std::string> Cp1252AsRead() {
 #ifdef _WIN32
-  return ::GetACP() == 1252;
+  if (::GetACP() != 1252) return SystemCodePageAsUtf8(kCp1252);
+  return kUtf8;
 #else
-  return false;
+  return std::nullopt;
 #endif
 }
 
@@ -60,7 +63,7 @@ TEST(ProfileEncoding, ReadsWhatWindowsReadsAndNothingElse) {
       {"UTF-16 with a surrogate pair", std::string("\xFF\xFE\x3D\xD8\x0D\xDE", 6),
        "\xF0\x9F\x98\x8D"},
       {"an empty file", "", ""},
-      {"the code page", kCp1252, SystemCodePageIs1252() ? kUtf8 : nothing},
+      {"the code page", kCp1252, Cp1252AsRead()},
       {"UTF-16 of odd length", kUtf16Little + "x", nothing},
       {"UTF-16 with a lone high surrogate", Utf16Little(u"\xD83Dx"), nothing},
       {"UTF-16 with a lone low surrogate", Utf16Little(u"a\xDE0D"), nothing},
