@@ -30,8 +30,8 @@ constexpr char kHelp[] =
     "field, as opening a .syx file with Quillmoth from a file manager does. F1 in the dialog\n"
     "opens the help book; quillmoth-cli does the same work from the command line.\n";
 
-#ifndef _WIN32
-// The built program, without any display to open. (A Windows program answers in a box.)
+// The built program: without any display to open; on Windows through the handles it was given,
+// as from a console, never in a box that would wait for a click.
 TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
   const struct {
     std::vector<std::string> args;
@@ -52,16 +52,18 @@ TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
   };
   const CTempFolder folder;
   for (const auto& c : cases) {
+#ifdef _WIN32
+    const CProgramOutcome outcome = RunProgram(QUILLMOTH_APP, c.args, folder);
+#else
     std::vector<std::string> args = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", QUILLMOTH_APP};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CProgramOutcome outcome = RunProgram("/usr/bin/env", args, folder);
+#endif
     EXPECT_EQ(outcome.status, c.status) << testing::PrintToString(c.args);
     EXPECT_EQ(outcome.out, c.out) << testing::PrintToString(c.args);
     EXPECT_EQ(outcome.err, c.err) << testing::PrintToString(c.args);
   }
 }
-
-#endif
 
 TEST(ProgramStart, TakesOneFileAsTheDumpWithDashDashBeforeOddNames) {
   const struct {

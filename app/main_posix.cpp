@@ -1,5 +1,5 @@
-// The one global application object, and (outside Windows) the arguments read before the
-// toolkit starts, so that --help and --version work without a display.
+// The one global application object, and the arguments read before the toolkit starts, so that
+// --help and --version work without a display.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,9 +7,6 @@
 #include "app/command_line.h"
 #include "app/patch_name_app.h"
 
-#ifdef __WXMSW__
-wxIMPLEMENT_APP(CPatchNameApp);
-#else
 wxIMPLEMENT_APP_NO_MAIN(CPatchNameApp);
 
 int main(int argc, char** argv) {
@@ -18,4 +15,3 @@ int main(int argc, char** argv) {
   if (request.exitStatus) return *request.exitStatus;
   return wxEntry(argc, argv);
 }
-#endif
