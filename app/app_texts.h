@@ -11,6 +11,9 @@ inline constexpr char kSonarLabel[] = "&Sonar";
 inline constexpr char kAboutLabel[] = "&About";
 inline constexpr char kExitLabel[] = "E&xit";
 inline constexpr char kBrowseLabel[] = "...";
+// What a screen reader says for the two "..." buttons.
+inline constexpr char kBrowseSysExName[] = "Choose the SysEx file";
+inline constexpr char kBrowseScriptName[] = "Choose where the patch-name file goes";
 inline constexpr char kStep1Label[] =
     "Step 1 - Enter or choose the name of a SysEx file containing MS2000 Patches";
 inline constexpr char kStep2Label[] = "Step 2 - Enter or choose the name for the Patch Name Script";
@@ -43,6 +46,6 @@ inline constexpr char kReplaceQuestion[] =
 inline constexpr char kAboutCaption[] = "About";
 inline constexpr char kAboutTitle[] =
     "Quillmoth Version 1.1\n For Steinberg Cubase / Cakewalk Sonar";
-inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth developers";
+inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth team, MIT licence";
 inline constexpr char kAboutContact[] = "Feedback: the Quillmoth team";
 inline constexpr char kOkLabel[] = "OK";

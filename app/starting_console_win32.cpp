@@ -51,9 +51,9 @@ bool AnswerOnStartingConsole(const std::string& out, const std::string& err) {
   HANDLE errHandle = err.empty() ? nullptr : UsableHandle(STD_ERROR_HANDLE);
   const bool missing = (!out.empty() && !outHandle) || (!err.empty() && !errHandle);
   if (missing && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
-    const HANDLE console = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                         OPEN_EXISTING, 0, nullptr);
+    const HANDLE console =
+        ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     if (console != INVALID_HANDLE_VALUE) {
       if (!out.empty() && !outHandle) outHandle = console;
       if (!err.empty() && !errHandle) errHandle = console;

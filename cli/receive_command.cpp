@@ -125,7 +125,7 @@ int ReceiveCommand(const CCommandLine& line) {
   CReceiveProgressReporter reporter(std::cerr, StderrIsTerminal(), request);
   const CReceiveResult result =
       ReceiveDump(system, system, clock, options.kind, options.channel, reporter);
-  reporter.Finish();
+  reporter.Finish(result.outcome == ReceiveOutcome::Received);
   if (result.outcome != ReceiveOutcome::Received) {
     std::cerr << FailureText(result, options) << '\n';
     return kFailure;

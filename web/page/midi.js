@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Receiving the dump from the synth through Web MIDI. The core decides when the answer is
 // complete, broken or overdue; this script only moves the bytes and keeps the time.
 'use strict';
