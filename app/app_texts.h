@@ -37,6 +37,7 @@ inline constexpr char kAllFilesWildcard[] = "All Files (*.*)|*";
 inline constexpr char kReplaceQuestion[] =
     "A file named \"%s\" already exists. Do you want to replace it?";
 inline constexpr char kAboutCaption[] = "About";
+// The original dialog's words: its "Version 1.1" is not the program's version (--version).
 inline constexpr char kAboutTitle[] =
     "Quillmoth Version 1.1\n For Steinberg Cubase / Cakewalk Sonar";
 inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth team, MIT licence";
