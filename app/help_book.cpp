@@ -178,6 +178,10 @@ bool CHelpBook::Load() {
   return true;
 }
 
+std::string CHelpBook::TopicAddress(int context) {
+  return Load() ? ToCoreText(controller_->GetHelpData()->FindPageById(context)) : std::string();
+}
+
 bool CHelpBook::ShowTopic(int context, wxWindow* dialog) {
   // A book without the topic is not the help this dialog asked for.
   if (!Load() || controller_->GetHelpData()->FindPageById(context).empty()) return false;
