@@ -56,9 +56,9 @@ def key(window_title, keys):
 class Quillmoth:
     """The program on the accessibility bus, found by its windows' names."""
 
-    def __init__(self, program):
+    def __init__(self, program, **extra_environment):
         self.config = tempfile.TemporaryDirectory()
-        environment = dict(os.environ, XDG_CONFIG_HOME=self.config.name)
+        environment = dict(os.environ, XDG_CONFIG_HOME=self.config.name, **extra_environment)
         environment.pop('NO_AT_BRIDGE', None)
         self.process = subprocess.Popen([program], env=environment)
 
