@@ -127,7 +127,7 @@ void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
   CChooserStart start = ScriptChooserStartFor(scriptField_->GetValue(), sysexField_->GetValue());
   int filter = 0;
   for (;;) {
-    wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, ScriptWildcard(),
+    wxFileDialog chooser(this, kSaveChooserTitle, start.folder, start.file, ScriptWildcard(),
                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     chooser.SetFilterIndex(filter);
     if (chooser.ShowModal() != wxID_OK) break;
@@ -147,7 +147,7 @@ void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
 
 void CPatchNameDlg::OnBrowseSysEx(wxCommandEvent&) {
   const CChooserStart start = ChooserStartFor(sysexField_->GetValue(), false);
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, wxString(), kSysExWildcard,
+  wxFileDialog chooser(this, kOpenChooserTitle, start.folder, wxString(), kSysExWildcard,
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() == wxID_OK) sysexField_->SetValue(chooser.GetPath());
   focus_.Restore();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/about_dlg.h"
+#include "app/app_texts.h"
 
 #ifdef __WXGTK__
 #include "app/message_box.h"
@@ -83,6 +84,9 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
                   (wxFD_OPEN | wxFD_SAVE | wxFD_FILE_MUST_EXIST | wxFD_OVERWRITE_PROMPT),
               style_);
     EXPECT_EQ(chooser->GetWildcard().utf8_string(), wildcard_);
+    // The system's own title on Windows, the toolkit's usual one elsewhere.
+    EXPECT_EQ(chooser->GetMessage(),
+              chooser->HasFlag(wxFD_SAVE) ? kSaveChooserTitle : kOpenChooserTitle);
     EXPECT_EQ(chooser->GetFilterIndex(), startFilter_);
     if (startFolder_.empty()) {
       EXPECT_TRUE(chooser->GetPath().empty()) << chooser->GetPath();
