@@ -46,8 +46,8 @@ class GenerateCommand : public testing::Test {
 
 TEST_F(GenerateCommand, WritesTheFileRemembersBothPathsAndReportsSuccess) {
   using Case = std::pair<ScriptFormat, FormatWriter>;
-  for (const auto& [format, writer] : {Case{ScriptFormat::Cubase, WriteCubaseScript},
-                                       Case{ScriptFormat::Sonar, WriteSonarScript}}) {
+  for (const auto& [format, writer] : {Case{ScriptFormat::Cubase, &WriteCubaseScript},
+                                       Case{ScriptFormat::Sonar, &WriteSonarScript}}) {
     host = CRecordingHost();
     Run(dumpPath, scriptPath, format);
     ASSERT_EQ(host.messages.size(), 1u);
