@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "cli/commands.h"
+#include "cli/midi_watchdog.h"
 #include "midi/rtmidi_system.h"
 
 inline constexpr char kMsgNoMidiPorts[] = "no MIDI ports found";
@@ -12,6 +14,7 @@ inline constexpr char kMsgNoMidiPorts[] = "no MIDI ports found";
 // `api` is one the build knows (the command line checked it) or empty.
 inline bool OpenMidiSystem(CRtMidiSystem& system, const std::string& api, std::string& error) {
   std::string reason;
+  const CMidiWatchdog watchdog(kMidiOpenPatience, kFailure, MidiSystemSilentText());
   if (!system.Open(api, reason)) {
     error = std::string(kMsgNoMidiPorts) + ". Tried\n  " + reason;
     return false;

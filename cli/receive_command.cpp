@@ -12,6 +12,7 @@
 
 #include "cli/midi_commands.h"
 #include "cli/midi_options.h"
+#include "cli/midi_watchdog.h"
 #include "cli/output.h"
 #include "cli/receive_progress.h"
 #include "generate/generate_command.h"
@@ -77,6 +78,11 @@ std::string FailureText(const CReceiveResult& result, const CReceiveOptions& opt
   return {};
 }
 
+bool ConnectWithin(CRtMidiSystem& system, unsigned input, unsigned output, std::string& error) {
+  const CMidiWatchdog watchdog(kMidiOpenPatience, kFailure, MidiSystemSilentText());
+  return system.Connect(input, output, error);
+}
+
 int Save(const MidiBytes& dump, const std::string& path) {
   const std::string_view content(reinterpret_cast<const char*>(dump.data()), dump.size());
   const WriteOutcome outcome =
@@ -90,10 +96,9 @@ int Save(const MidiBytes& dump, const std::string& path) {
 
 }  // namespace
 
-int ReceiveCommand(const CCommandLine& line) {
+int ReceiveCommand(CRtMidiSystem& system, const CCommandLine& line) {
   const CReceiveOptions options{line.channel - 1, KindOf(line.kind), line.outPath};
 
-  CRtMidiSystem system;
   std::string error;
   if (!OpenMidiSystem(system, line.api, error)) {
     std::cerr << error << '\n';
@@ -110,7 +115,7 @@ int ReceiveCommand(const CCommandLine& line) {
       return kFailure;
     }
   }
-  if (!system.Connect(*input.index, *output.index, error)) {
+  if (!ConnectWithin(system, *input.index, *output.index, error)) {
     std::cerr << "could not open the MIDI ports: " << error << '\n';
     return kFailure;
   }
