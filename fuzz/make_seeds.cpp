@@ -1,5 +1,6 @@
-// Writes the fuzzers' seed corpora, one folder per target: for the dump reader each accepted kind
-// and a few broken dumps, for the profile reader a few well-formed and damaged profiles.
+// Writes the fuzzers' seed corpora, one folder per target: for the dump reader (from memory and
+// from a file) each accepted kind and a few broken dumps, for the profile reader a few well-formed
+// and damaged profiles.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -90,7 +91,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  return WriteSeeds(folder / "dump", DumpSeeds()) && WriteSeeds(folder / "profile", ProfileSeeds())
+  return WriteSeeds(folder / "dump", DumpSeeds()) && WriteSeeds(folder / "file", DumpSeeds()) &&
+                 WriteSeeds(folder / "profile", ProfileSeeds())
              ? 0
              : 1;
 }
