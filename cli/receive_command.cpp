@@ -30,11 +30,9 @@ struct CReceiveOptions {
   std::string dumpPath;
 };
 
-// The command line allowed only these.
+// The command line allowed only the kinds' words.
 DumpKind KindOf(const std::string& text) {
-  if (text == "current") return DumpKind::CurrentProgram;
-  if (text == "all") return DumpKind::AllData;
-  return DumpKind::Programs;
+  return DumpKindOfWord(text).value_or(DumpKind::Programs);
 }
 
 bool StderrIsTerminal() {
@@ -132,7 +130,7 @@ int ReceiveCommand(CRtMidiSystem& system, const CCommandLine& line) {
   CReceiveProgressReporter reporter(std::cerr, StderrIsTerminal(), request);
   const CReceiveResult result =
       ReceiveDump(system, system, clock, options.kind, options.channel, reporter);
-  reporter.Finish();
+  reporter.Finish(result.outcome == ReceiveOutcome::Received);
   if (result.outcome != ReceiveOutcome::Received) {
     std::cerr << FailureText(result, options) << '\n';
     return kFailure;

@@ -39,12 +39,16 @@ void CReceiveProgressReporter::OnProgress(const CReceiveProgress& progress) {
     out_ << request_ << '\n';
     announced_ = true;
   }
+  expected_ = progress.expected;
   if (!terminal_) {
     if (progress.answerStarted && !answerStarted_) out_ << "receiving the answer\n" << std::flush;
     answerStarted_ = progress.answerStarted;
     return;
   }
-  std::string bar = ProgressBar(progress);
+  Draw(ProgressBar(progress));
+}
+
+void CReceiveProgressReporter::Draw(std::string bar) {
   if (bar == bar_) return;
   // Padding covers a longer line drawn before.
   const std::size_t width = std::max(bar.size(), bar_.size());
@@ -52,7 +56,10 @@ void CReceiveProgressReporter::OnProgress(const CReceiveProgress& progress) {
   out_ << '\r' << bar_ << std::string(width - bar_.size(), ' ') << std::flush;
 }
 
-void CReceiveProgressReporter::Finish() {
+void CReceiveProgressReporter::Finish(bool complete) {
+  if (terminal_ && complete && announced_) {
+    Draw(ProgressBar({true, expected_, expected_, std::chrono::milliseconds(0), false}));
+  }
   if (terminal_ && !bar_.empty()) out_ << '\n';
   bar_.clear();
 }

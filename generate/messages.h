@@ -24,6 +24,9 @@ inline constexpr char kMsgNotDurable[] =
 inline constexpr char kMsgLinkRefused[] =
     "Doh ! I did not write the script file: its name is a link that another user left in a shared "
     "folder, so the file it points to is left as it was.";
+inline constexpr char kMsgSameFile[] =
+    "Doh ! I will not write the script file over the SysEx file it is made from: that would "
+    "destroy the dump. Please choose another name for the script file.";
 inline constexpr char kMsgSuccess[] = "Successfully generated patch name script";
 
 // "Doh ! I could not parse that SysEx file because <reason>."

@@ -3,22 +3,20 @@
 
 #include <cstdio>
 
+#include "patchbank/ms2000_wire.h"
+
 namespace {
 
-constexpr std::uint8_t kExclusiveStart = 0xF0;
-constexpr std::uint8_t kExclusiveEnd = 0xF7;
-constexpr std::uint8_t kFirstRealTime = 0xF8;
+using ms2000::kExclusiveEnd;
+using ms2000::kExclusiveStart;
 constexpr std::uint8_t kNonRealTime = 0x7E;
 constexpr std::uint8_t kAllDevices = 0x7F;
 constexpr std::uint8_t kGeneralInformation = 0x06;
 constexpr std::uint8_t kIdentityRequest = 0x01;
 constexpr std::uint8_t kIdentityReply = 0x02;
-constexpr std::uint8_t kKorg = 0x42;
 // F0 7E dev 06 02, the manufacturer, family 2, member 2, version 4, F7.
 constexpr std::size_t kReplySizeWithoutManufacturer = 5 + 2 + 2 + 4 + 1;
 constexpr std::size_t kLongestReply = kReplySizeWithoutManufacturer + 3;
-
-constexpr std::chrono::milliseconds kPollInterval{5};
 
 // The MS2000 family's identity: Korg, family 58 00 (the model id of its exclusives).
 struct CKnownSynth {
@@ -37,8 +35,8 @@ constexpr CKnownSynth kKnownSynths[] = {
 };
 
 const CKnownSynth* FindKnown(const CDeviceIdentity& identity) {
-  const bool family = identity.manufacturer == std::vector<std::uint8_t>{kKorg} &&
-                      identity.family[0] == 0x58 && identity.family[1] == 0x00;
+  const bool family = identity.manufacturer == std::vector<std::uint8_t>{ms2000::kKorgId} &&
+                      identity.family[0] == ms2000::kModelId && identity.family[1] == 0x00;
   if (!family || identity.member[1] != 0x00) return nullptr;
   for (const CKnownSynth& known : kKnownSynths) {
     if (known.member == identity.member[0]) return &known;
@@ -61,7 +59,7 @@ class CExclusiveCollector {
  public:
   // True when `byte` completed a message, then in Message().
   bool Feed(std::uint8_t byte) {
-    if (byte >= kFirstRealTime) return false;
+    if (ms2000::IsRealTime(byte)) return false;
     if (byte == kExclusiveStart) {
       message_.assign(1, byte);
       inside_ = true;

@@ -4,26 +4,25 @@
 #include <algorithm>
 
 #include "midi/answer_assembler.h"
+#include "patchbank/ms2000_wire.h"
 #include "patchbank/patch_bank.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 
-// Short enough for a smooth progress bar, long enough to leave the processor alone.
-constexpr milliseconds kPollInterval{5};
-
 }  // namespace
 
 CReceiveResult ExamineAnswer(const MidiBytes& answer, DumpKind kind) {
-  if (answer.size() > 4 && answer[4] == kRefusalFunction) {
+  if (answer.size() > ms2000::kFunctionIndex &&
+      ms2000::FunctionOf(answer) == ms2000::kRefusalFunction) {
     return {ReceiveOutcome::Refused, {}, {}, std::nullopt};
   }
   CPatchBank bank;
   if (!bank.LoadSysEx(answer.data(), answer.size())) {
     return {ReceiveOutcome::Broken, {}, bank.GetError(), std::nullopt};
   }
-  const auto receivedKind = KindOfAnswerFunction(answer[4]);
+  const auto receivedKind = KindOfAnswerFunction(ms2000::FunctionOf(answer));
   if (receivedKind != kind) return {ReceiveOutcome::WrongKind, {}, {}, receivedKind};
   return {ReceiveOutcome::Received, answer, {}, kind};
 }
@@ -51,7 +50,10 @@ CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock
     for (const std::uint8_t byte : fragment) {
       // Only bytes of exclusive messages keep the wait going: a synth that stopped half way
       // still sends active sensing, and a keyboard on the same cable may play on.
-      if (byte < 0xF8 && (byte == 0xF0 || assembler.InExclusive())) lastByte = now;
+      if (!ms2000::IsRealTime(byte) &&
+          (byte == ms2000::kExclusiveStart || assembler.InExclusive())) {
+        lastByte = now;
+      }
       switch (assembler.Feed(byte)) {
         case CAnswerAssembler::Event::None:
           break;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "patchbank/ms2000_wire.h"
+
 CWebReceiver::CWebReceiver(DumpKind kind, int channel, std::chrono::milliseconds now)
     : kind_(kind),
       channel_(channel),
@@ -15,7 +17,10 @@ void CWebReceiver::Feed(const MidiBytes& bytes, std::chrono::milliseconds now) {
   for (const std::uint8_t byte : bytes) {
     if (Done()) return;
     // Only exclusive bytes keep the wait going, as in ReceiveDump.
-    if (byte < 0xF8 && (byte == 0xF0 || assembler_.InExclusive())) lastByte_ = now;
+    if (!ms2000::IsRealTime(byte) &&
+        (byte == ms2000::kExclusiveStart || assembler_.InExclusive())) {
+      lastByte_ = now;
+    }
     const CAnswerAssembler::Event event = assembler_.Feed(byte);
     if (event == CAnswerAssembler::Event::TooLong) {
       result_ = CReceiveResult{ReceiveOutcome::TooLong, {}, {}, std::nullopt};
