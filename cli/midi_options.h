@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "cli/commands.h"
 #include "cli/midi_watchdog.h"
 #include "midi/rtmidi_system.h"
 
@@ -14,7 +13,7 @@ inline constexpr char kMsgNoMidiPorts[] = "no MIDI ports found";
 // `api` is one the build knows (the command line checked it) or empty.
 inline bool OpenMidiSystem(CRtMidiSystem& system, const std::string& api, std::string& error) {
   std::string reason;
-  const CMidiWatchdog watchdog(kMidiOpenPatience, kFailure, MidiSystemSilentText());
+  const auto watchdog = WatchOpening(api);
   if (!system.Open(api, reason)) {
     error = std::string(kMsgNoMidiPorts) + ". Tried\n  " + reason;
     return false;

@@ -1,15 +1,30 @@
 // The watchdog's thread: it waits for the call it guards, or ends the process.
 #include "cli/midi_watchdog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <utility>
+#include <vector>
+
+#include "cli/commands.h"
+#include "midi/rtmidi_system.h"
 
 std::string MidiSystemSilentText() {
   return "the MIDI system did not answer within " + std::to_string(kMidiOpenPatience.count()) +
          " seconds: its server (such as jackd) may be stopped or hung. Start it again, then try "
          "again";
+}
+
+std::optional<CMidiWatchdog> WatchOpening(const std::string& api) {
+  const std::vector<std::string> systems = CRtMidiSystem::CompiledSystems();
+  const bool mayBeJack = api.empty()
+                             ? std::find(systems.begin(), systems.end(), "jack") != systems.end()
+                             : api == "jack";
+  if (!mayBeJack) return std::nullopt;
+  return std::optional<CMidiWatchdog>(std::in_place, kMidiOpenPatience, kFailure,
+                                      MidiSystemSilentText());
 }
 
 CMidiWatchdog::CMidiWatchdog(std::chrono::milliseconds patience, int status, std::string message)

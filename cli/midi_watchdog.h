@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -31,3 +32,8 @@ class CMidiWatchdog {
   bool done_ = false;
   std::thread thread_;
 };
+
+// A watchdog over opening `api` (empty: whichever the build finds) and its ports, with the text
+// above and status 1; none where that cannot be JACK, whose calls wait without end on a stopped
+// server. ALSA and WinMM answer from the kernel or Windows itself, and Wine may take its time.
+std::optional<CMidiWatchdog> WatchOpening(const std::string& api);

@@ -76,8 +76,9 @@ std::string FailureText(const CReceiveResult& result, const CReceiveOptions& opt
   return {};
 }
 
-bool ConnectWithin(CRtMidiSystem& system, unsigned input, unsigned output, std::string& error) {
-  const CMidiWatchdog watchdog(kMidiOpenPatience, kFailure, MidiSystemSilentText());
+bool ConnectWithin(CRtMidiSystem& system, const std::string& api, unsigned input, unsigned output,
+                   std::string& error) {
+  const auto watchdog = WatchOpening(api);
   return system.Connect(input, output, error);
 }
 
@@ -113,7 +114,7 @@ int ReceiveCommand(CRtMidiSystem& system, const CCommandLine& line) {
       return kFailure;
     }
   }
-  if (!ConnectWithin(system, *input.index, *output.index, error)) {
+  if (!ConnectWithin(system, line.api, *input.index, *output.index, error)) {
     std::cerr << "could not open the MIDI ports: " << error << '\n';
     return kFailure;
   }
