@@ -1,6 +1,7 @@
 // Fuzzes the dump reader as a user runs it: from a file on disk and through a stream, then names
-// every patch. Whatever the reader makes of the bytes, both ways must agree with the reading from
-// memory, and every name must be the patch's own.
+// every patch. Whatever the reader makes of the bytes (a dump, a file of messages, a MIDI file),
+// both ways must agree with the reading from memory, where the dump came from included, and every
+// name must be the patch's own.
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -56,6 +57,12 @@ class CInputFile {
 
 bool SameBanks(const CPatchBank& a, const CPatchBank& b) {
   if (std::strcmp(a.GetError(), b.GetError()) != 0) return false;
+  const CDumpOrigin& x = a.GetOrigin();
+  const CDumpOrigin& y = b.GetOrigin();
+  if (x.function != y.function || x.size != y.size || x.track != y.track ||
+      x.message != y.message) {
+    return false;
+  }
   for (int i = 0; i < static_cast<int>(CPatchBank::kPatchCount); ++i) {
     if (a.GetPatch(i) != b.GetPatch(i)) return false;
   }
