@@ -22,9 +22,9 @@ CPatchNameApp::CPatchNameApp() {
 }
 
 // A file argument is one handed over by the file manager (the desktop entry opens .syx files),
-// taken as the dump, just as a file dropped on the dialog. Outside Windows main has already
-// answered --help, --version and usage errors on the terminal; a Windows program has none, so
-// there the answer is a message box.
+// taken as the dump, just as a file dropped on the dialog. main has already answered --help,
+// --version and usage errors on the terminal or console the program was started from; a Windows
+// program started without one (from Explorer, a shortcut) answers here in a message box.
 bool CPatchNameApp::OnInit() {
   std::vector<std::string> args;
   for (int arg = 1; arg < argc; ++arg) args.push_back(ToCoreText(argv[arg]));

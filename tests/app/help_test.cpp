@@ -84,7 +84,7 @@ TEST_F(HelpTest, F1OpensTheTopicOfTheDialogThatHasTheFocusInOneWindow) {
   EXPECT_EQ(App().HelpWindow(), window) << "the same window shows the new topic";
 }
 
-TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogOnTheScreenWithEveryTitleInFull) {
+TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogWithEveryTitleAndRoomForThePage) {
   CPatchNameDlg dialog(profile_);
   PressF1(dialog);
   wxFrame* window = App().HelpWindow();
@@ -105,6 +105,10 @@ TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogOnTheScreenWithEveryTitleInFu
     ++entries;
   }
   EXPECT_EQ(entries, 8) << "the book and its seven pages, all open";
+  // The page's command lines are wider than any title: the page keeps the larger part.
+  const int page = HelpOf(window).GetHtmlWindow()->GetSize().GetWidth();
+  EXPECT_GE(page, tree.GetSize().GetWidth() * 3 / 2) << "the tree takes " << tree.GetSize().x;
+  EXPECT_GE(page, 560);
 }
 
 #ifdef __WXGTK__
