@@ -9,6 +9,7 @@
 #endif
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,9 +159,9 @@ TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
            reabank},
       {{"names"}, "quillmoth-cli names: SYSEX is required\n" + names},
       {{"names", dumpPath, "--format", "xml"},
-       "quillmoth-cli names: --format takes text, json or csv\n" + names},
+       "quillmoth-cli names: --format \"xml\" is not one of text, json, csv\n" + names},
       {{"names", dumpPath, "--format=XML"},
-       "quillmoth-cli names: --format takes text, json or csv\n" + names},
+       "quillmoth-cli names: --format \"XML\" is not one of text, json, csv\n" + names},
       {{"names", dumpPath, "--format"},
        "quillmoth-cli names: --format needs text|json|csv\n" + names},
       {{"names", dumpPath, dumpPath},
@@ -289,7 +290,7 @@ TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"cubase", "--synth", "microkorg", dumpPath, file},
        Render(WriteCubaseScript, bank, {dumpPath, microKorg, ""})},
-      {{"sonar", dumpPath, "--synth", "microkorg", file},
+      {{"sonar", dumpPath, "--synth", "microKORG", file},
        Render(WriteSonarScript, bank, {dumpPath, microKorg, ""})},
       {{"reabank", dumpPath, file, "--synth", "microkorg"},
        Render(WriteReaBank, bank, {"", microKorg, ""})},
@@ -308,7 +309,7 @@ TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
   const std::pair<std::vector<std::string>, std::string> lists[] = {
       {{"names", "--synth", "microkorg", dumpPath},
        Render(WriteNameListText, bank, {"", microKorg, ""})},
-      {{"names", dumpPath, "--format", "csv", "--synth", "microkorg"},
+      {{"names", dumpPath, "--format", "CSV", "--synth", "MicroKorg"},
        Render(WriteNameListCsv, bank, {"", microKorg, ""})},
       {{"cubase", dumpPath, "-", "--synth", "microkorg"},
        Render(WriteCubaseScript, bank, {dumpPath, microKorg, ""})},
@@ -328,12 +329,12 @@ TEST_F(Cli, RefusesAnUnknownSynthOrAMissingOneWithStatusTwo) {
   const std::string reabank =
       usage("reabank SYSEX OUT                    write a REAPER bank/program file", "reabank");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"reabank", "--synth", "microKORG", dumpPath, file},
-       "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n" + reabank},
+      {{"reabank", "--synth", "micro-KORG", dumpPath, file},
+       "quillmoth-cli reabank: --synth \"micro-KORG\" is not one of ms2000, microkorg\n" + reabank},
       {{"reabank", "--synth=ms2000r", dumpPath, file},
-       "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n" + reabank},
+       "quillmoth-cli reabank: --synth \"ms2000r\" is not one of ms2000, microkorg\n" + reabank},
       {{"names", dumpPath, "--synth", ""},
-       "quillmoth-cli names: --synth takes ms2000 or microkorg\n" +
+       "quillmoth-cli names: --synth \"\" is not one of ms2000, microkorg\n" +
            usage("names SYSEX [--format text|json|csv] list the 128 programs", "names")},
       {{"cubase", dumpPath, file, "--synth"},
        "quillmoth-cli cubase: --synth needs ms2000|microkorg\n" +
@@ -390,6 +391,19 @@ TEST_F(Cli, AnswersHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
     EXPECT_EQ(outcome.err, "");
     EXPECT_NE(outcome.out.find(text), std::string::npos) << outcome.out;
+  }
+}
+
+// A terminal of 80 columns shows each command's help without a line wrapped by the terminal.
+TEST_F(Cli, EachCommandsHelpFitsEightyColumns) {
+  for (const CFormat& format : Formats()) {
+    const std::string command = format.target == FormatTarget::File ? format.command : "names";
+    std::istringstream help(Run({command, "--help"}).out);
+    int lines = 0;
+    for (std::string line; std::getline(help, line); ++lines) {
+      EXPECT_LE(line.size(), 80u) << command << ": " << line;
+    }
+    EXPECT_GT(lines, 5) << command;
   }
 }
 
