@@ -11,6 +11,9 @@ inline constexpr char kSonarLabel[] = "&Sonar";
 inline constexpr char kAboutLabel[] = "&About";
 inline constexpr char kExitLabel[] = "E&xit";
 inline constexpr char kBrowseLabel[] = "...";
+// What a screen reader says for the two "..." buttons.
+inline constexpr char kBrowseSysExName[] = "Choose the SysEx file";
+inline constexpr char kBrowseScriptName[] = "Choose where the patch-name file goes";
 inline constexpr char kStep1Label[] =
     "Step 1 - Enter or choose the name of a SysEx file containing MS2000 Patches";
 inline constexpr char kStep2Label[] = "Step 2 - Enter or choose the name for the Patch Name Script";

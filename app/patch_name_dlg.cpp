@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 
 #include "app/about_dlg.h"
+#include "app/accessible.h"
 #include "app/app_icon.h"
 #include "app/app_texts.h"
 #include "app/chooser_paths.h"
@@ -55,25 +56,29 @@ CPatchNameDlg::CPatchNameDlg(CProfileStore& profile, wxWindow* parent)
 void CPatchNameDlg::CreateControls() {
   const auto at = [this](CTemplateRect rect) { return TemplatePosition(*this, rect); };
   const auto sized = [this](CTemplateRect rect) { return TemplateSize(*this, rect); };
-  // Group boxes first, so that they lie beneath the controls they frame; they take no focus,
-  // so the order of the rest is the template's tab order.
+  // Each group box just before the field it frames: it lies beneath the field, and GTK and
+  // Windows both take it as the field's label. The boxes take no focus, so the order of the rest
+  // is the template's tab order.
   new wxStaticBox(this, wxID_ANY, kStep1Label, at({7, 4, 307, 38}), sized({7, 4, 307, 38}));
-  new wxStaticBox(this, wxID_ANY, kStep2Label, at({7, 46, 307, 38}), sized({7, 46, 307, 38}));
-  new wxStaticBox(this, wxID_ANY, kStep3Label, at({7, 89, 251, 37}), sized({7, 89, 251, 37}));
-
   sysexField_ = new wxTextCtrl(this, kIdSysExPath, wxString(), at({14, 18, 268, 14}),
                                sized({14, 18, 268, 14}));
+  new wxStaticBox(this, wxID_ANY, kStep2Label, at({7, 46, 307, 38}), sized({7, 46, 307, 38}));
   scriptField_ = new wxTextCtrl(this, kIdScriptPath, wxString(), at({14, 60, 268, 14}),
                                 sized({14, 60, 268, 14}));
+  new wxStaticBox(this, wxID_ANY, kStep3Label, at({7, 89, 251, 37}), sized({7, 89, 251, 37}));
   new wxButton(this, kIdCubase, kCubaseLabel, at({87, 104, 50, 14}), sized({87, 104, 50, 14}));
   NoTabStop(
       new wxButton(this, kIdAbout, kAboutLabel, at({265, 94, 50, 14}), sized({265, 94, 50, 14})));
   new wxButton(this, kIdExit, kExitLabel, at({265, 111, 50, 14}), sized({265, 111, 50, 14}));
   // Exact fit drops the theme's padding, which would otherwise hide the text in so small a button.
-  NoTabStop(new wxButton(this, kIdBrowseSysEx, kBrowseLabel, at({287, 17, 17, 14}),
-                         sized({287, 17, 17, 14}), wxBU_EXACTFIT));
-  NoTabStop(new wxButton(this, kIdBrowseScript, kBrowseLabel, at({287, 60, 17, 14}),
-                         sized({287, 60, 17, 14}), wxBU_EXACTFIT));
+  wxButton* browseSysEx =
+      NoTabStop(new wxButton(this, kIdBrowseSysEx, kBrowseLabel, at({287, 17, 17, 14}),
+                             sized({287, 17, 17, 14}), wxBU_EXACTFIT));
+  wxButton* browseScript =
+      NoTabStop(new wxButton(this, kIdBrowseScript, kBrowseLabel, at({287, 60, 17, 14}),
+                             sized({287, 60, 17, 14}), wxBU_EXACTFIT));
+  SetAccessibleName(*browseSysEx, kBrowseSysExName);
+  SetAccessibleName(*browseScript, kBrowseScriptName);
   new wxButton(this, kIdSonar, kSonarLabel, at({141, 104, 50, 14}), sized({141, 104, 50, 14}));
 
   // A file dropped anywhere names the dump; dropped on the script field, the script. The SysEx
