@@ -144,7 +144,12 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view content) 
 
   std::wstring temporaryPath;
   CFileHandle file = CreateTemporary(target, temporaryPath);
-  if (!file.IsOpen()) return WriteOutcome::CannotCreate;
+  if (!file.IsOpen()) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_PATH_NOT_FOUND) return WriteOutcome::FolderMissing;
+    if (error == ERROR_WRITE_PROTECT) return WriteOutcome::ReadOnly;
+    return WriteOutcome::CannotCreate;
+  }
   const bool written = WriteAll(file.Get(), content) && ::FlushFileBuffers(file.Get());
   if (!file.Close() || !written ||
       !MoveIntoPlace(temporaryPath, target.native(), existing.kind == TargetKind::RegularFile)) {

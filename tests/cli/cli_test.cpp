@@ -78,17 +78,17 @@ TEST_F(Cli, PrintsTheWarningAndFailsWithStatusOne) {
       {{"sonar", folder.File("missing.syx"), folder.File("old.txt")},
        "Doh ! I could not parse that SysEx file because file was not found.\n"},
       {{"cubase", dumpPath, folder.File("missing/x.txt")},
-       "Doh ! I could not create script file, please check the file name is valid.\n"},
+       "Doh ! I could not create script file, its folder does not exist.\n"},
       {{"reabank", dumpPath, ""},
        "You need to enter the name of the SysEx file to read, and the name for the script file, "
        "before I can generate anything ;-)\n"},
       {{"midnam", folder.File("missing.syx"), folder.File("old.txt")},
        "Doh ! I could not parse that SysEx file because file was not found.\n"},
       {{"reabank", folder.File("broken.syx"), "-"},
-       "Doh ! I could not parse that SysEx file because file is not a valid Korg MS2000 SysEx "
-       "file, or may be corrupt.\n"},
+       "Doh ! I could not parse that SysEx file because it is cut short: only 37162 of the 37163 "
+       "bytes of a program dump arrived.\n"},
       {{"midnam", dumpPath, folder.File("missing/x.midnam")},
-       "Doh ! I could not create script file, please check the file name is valid.\n"},
+       "Doh ! I could not create script file, its folder does not exist.\n"},
       {{"reabank", dumpPath, folder.Path().string()},
        "Doh ! I could not create script file, please check the file name is valid.\n"},
       {{"names", folder.File("old.txt")},
