@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kProgram = kProgramName;
 constexpr char kSynthWhat[] = "the synth whose labels, names and groups the file carries";
+constexpr char kVerboseWhat[] = "say on stderr which message of the file was read";
 
 std::vector<std::string> SynthOptions() {
   std::vector<std::string> options;
@@ -86,6 +87,7 @@ void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine
   command.add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
       ->required();
   AddSynthOption(command, line, kSynthWhat);
+  command.add_flag("--verbose", line.verbose, kVerboseWhat);
   if (format.takesModel) {
     command
         .add_option("--model", line.midnamModel,
@@ -102,6 +104,7 @@ void DefineNames(CLI::App& names, CCommandLine& line) {
       ->type_name(Joined(lists, "|"))
       ->transform(OneOf(lists));
   AddSynthOption(names, line, kSynthWhat);
+  names.add_flag("--verbose", line.verbose, kVerboseWhat);
 }
 
 void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {

@@ -7,7 +7,7 @@ const char* CSynthModel::GetOption() const {
   return synth_ == Synth::MicroKorg ? "microkorg" : "ms2000";
 }
 
-const char* CSynthModel::GetModel() const {
+const char* CSynthModel::GetModelName() const {
   return synth_ == Synth::MicroKorg ? "microKORG" : "MS2000";
 }
 

@@ -25,7 +25,7 @@ class CSynthModel {
   // "ms2000" or "microkorg", as the command line takes it.
   const char* GetOption() const;
   // The model alone, as the synth's own documents write it: "MS2000", "microKORG".
-  const char* GetModel() const;
+  const char* GetModelName() const;
   // Maker and model: "Korg MS2000", "Korg microKORG".
   const char* GetFullName() const;
   // The Sonar instrument list's name.
