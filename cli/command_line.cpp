@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kProgram = kProgramName;
 constexpr char kSynthWhat[] = "the synth whose labels, names and groups the file carries";
+constexpr char kApiWhat[] = "the MIDI system, e.g. alsa or jack (default: the first with ports)";
 constexpr char kVerboseWhat[] = "say on stderr which message of the file was read";
 
 std::vector<std::string> SynthOptions() {
@@ -108,7 +109,7 @@ void DefineNames(CLI::App& names, CCommandLine& line) {
 }
 
 void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {
-  ports.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
+  ports.add_option("--api", line.api, kApiWhat)->type_name("NAME");
   ports.callback([&line, &setup] {
     CheckMidiSystem(line.api, setup.midiSystems);
     line.command = "ports";
@@ -121,7 +122,8 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
       ->required();
   receive
       .add_option("--in", line.input,
-                  "where the synth's MIDI OUT arrives: a number or a part of a name from ports")
+                  "where the synth's MIDI OUT arrives: a number or a part of a name from ports "
+                  "(needed when there are several inputs)")
       ->type_name("PORT");
   receive.add_option("--out", line.output, "towards the synth's MIDI IN, chosen the same way")
       ->type_name("PORT");
@@ -147,7 +149,7 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
       ->transform(thenFormat);
   AddSynthOption(receive, line, "the synth whose labels --then writes",
                  "default: the one that answers the Device Inquiry, else ms2000");
-  receive.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
+  receive.add_option("--api", line.api, kApiWhat)->type_name("NAME");
   receive.callback([&line, &setup, &values] {
     CheckMidiSystem(line.api, setup.midiSystems);
     if (!values.channel.empty()) line.channel = std::stoi(values.channel);
@@ -159,6 +161,22 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
     }
     line.command = "receive";
   });
+}
+
+// receive's options as its help lists them, for the overview: made from the same definitions.
+std::string ReceiveOptionLines(const CCommandLineSetup& setup) {
+  if (!setup.withMidi) return {};
+  CLI::App receive;
+  receive.set_help_flag();
+  CCommandLine line;
+  CReceiveValues values;
+  DefineReceive(receive, setup, line, values);
+  const CHelpFormatter formatter;
+  std::string lines;
+  for (const CLI::Option* option : receive.get_options()) {
+    if (option->nonpositional()) lines += formatter.make_option(option, false);
+  }
+  return lines;
 }
 
 }  // namespace
@@ -208,7 +226,8 @@ std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSet
     if (line.command.empty()) throw CLI::RequiredError("a command");
   } catch (const CLI::CallForHelp&) {
     const auto chosen = app.get_subcommands();
-    return Print(chosen.empty() ? OverviewHelp(setup.withMidi) : app.help());
+    return Print(chosen.empty() ? OverviewHelp(setup.withMidi, ReceiveOptionLines(setup))
+                                : app.help());
   } catch (const CLI::ParseError& error) {
     const auto chosen = app.get_subcommands();
     const std::string command = chosen.empty() ? "" : chosen.front()->get_name();

@@ -22,5 +22,6 @@ std::string OutputName(const CFormat& format);
 // "Usage: quillmoth-cli COMMAND ARGS  summary" for `command`, or for every command when it is
 // empty (then with the --help and --version line).
 std::string UsageText(bool withMidi, const std::string& command);
-// The usage of every command, then what they do.
-std::string OverviewHelp(bool withMidi);
+// The usage of every command, then what they do; `receiveOptions` are receive's option lines, as
+// its own help shows them.
+std::string OverviewHelp(bool withMidi, const std::string& receiveOptions);
