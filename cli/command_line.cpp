@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kProgram = kProgramName;
 constexpr char kSynthWhat[] = "the synth whose labels, names and groups the file carries";
-constexpr char kApiWhat[] = "the MIDI system, e.g. alsa or jack (default: the first with ports)";
+constexpr char kApiDefault[] = " (default: the first with ports)";
 constexpr char kVerboseWhat[] = "say on stderr which message of the file was read";
 
 std::vector<std::string> SynthOptions() {
@@ -109,7 +109,8 @@ void DefineNames(CLI::App& names, CCommandLine& line) {
 }
 
 void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {
-  ports.add_option("--api", line.api, kApiWhat)->type_name("NAME");
+  ports.add_option("--api", line.api, MidiSystemHelp(setup.midiSystems) + kApiDefault)
+      ->type_name("NAME");
   ports.callback([&line, &setup] {
     CheckMidiSystem(line.api, setup.midiSystems);
     line.command = "ports";
@@ -149,7 +150,8 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
       ->transform(thenFormat);
   AddSynthOption(receive, line, "the synth whose labels --then writes",
                  "default: the one that answers the Device Inquiry, else ms2000");
-  receive.add_option("--api", line.api, kApiWhat)->type_name("NAME");
+  receive.add_option("--api", line.api, MidiSystemHelp(setup.midiSystems) + kApiDefault)
+      ->type_name("NAME");
   receive.callback([&line, &setup, &values] {
     CheckMidiSystem(line.api, setup.midiSystems);
     if (!values.channel.empty()) line.channel = std::stoi(values.channel);

@@ -113,6 +113,11 @@ std::string UsageText(bool withMidi, const std::string& command) {
   return text;
 }
 
+std::string MidiSystemHelp(const std::vector<std::string>& midiSystems) {
+  if (midiSystems.empty()) return "the MIDI system, e.g. alsa or jack";
+  return "the MIDI system: " + SpokenList(midiSystems);
+}
+
 std::string OverviewHelp(bool withMidi, const std::string& receiveOptions) {
   std::string text = UsageText(withMidi, "") + "\n" + kHelpText;
   if (withMidi) {
