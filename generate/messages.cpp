@@ -13,6 +13,12 @@ std::string WriteOutcomeMessage(WriteOutcome outcome, WrittenFile what, const st
     case WriteOutcome::CannotCreate:
       return dump ? "could not create " + path + ": check that its folder exists and is writable"
                   : kMsgCannotCreate;
+    case WriteOutcome::FolderMissing:
+      return dump ? "could not create " + path + ": its folder does not exist" : kMsgFolderMissing;
+    case WriteOutcome::ReadOnly:
+      return dump ? "could not write " + path +
+                        ": it is on a read-only disk. Any old file is left as it was."
+                  : kMsgReadOnly;
     case WriteOutcome::WriteFailed:
       if (!dump) return kMsgWriteFailed;
       return path == "-" ? "could not write the dump to standard output"

@@ -10,6 +10,11 @@ inline constexpr char kMsgFieldsEmpty[] =
     "before I can generate anything ;-)";
 inline constexpr char kMsgCannotCreate[] =
     "Doh ! I could not create script file, please check the file name is valid.";
+inline constexpr char kMsgFolderMissing[] =
+    "Doh ! I could not create script file, its folder does not exist.";
+inline constexpr char kMsgReadOnly[] =
+    "Doh ! I could not write the script file, it is on a read-only disk. Any old script file is "
+    "left as it was.";
 inline constexpr char kMsgWriteFailed[] =
     "Doh ! I could not write the whole script file, is the disk full ? Any old script file is "
     "left as it was.";

@@ -6,7 +6,9 @@
 
 enum class WriteOutcome {
   Written,
-  CannotCreate,       // nothing could be opened: missing folder, a folder in the way, no permission
+  CannotCreate,       // nothing could be opened: a folder in the way, no permission, a bad name
+  FolderMissing,      // the target's folder does not exist
+  ReadOnly,           // the target is on a read-only file system; any old file is left as it was
   FolderNotWritable,  // the target's folder refuses new files; any old file is left as it was
   TargetUnreadable,   // the existing target's status could not be read; it is left as it was
   WriteFailed,        // opened, but the content did not reach the disk whole

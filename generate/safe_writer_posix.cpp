@@ -84,8 +84,14 @@ CFileDescriptor CreateTemporary(CPosixFileSystem& system, const fs::path& target
   return CFileDescriptor(system, -1);
 }
 
-WriteOutcome CreationFailure(int error) {
+// Some folders refuse new files as if they were missing (/proc): only a folder not found is.
+WriteOutcome CreationFailure(CPosixFileSystem& system, const fs::path& target, int error) {
   if (error == EACCES || error == EPERM) return WriteOutcome::FolderNotWritable;
+  struct stat folder {};
+  if ((error == ENOENT || error == ENOTDIR) && system.Stat(FolderOf(target).c_str(), folder) != 0) {
+    return WriteOutcome::FolderMissing;
+  }
+  if (error == EROFS) return WriteOutcome::ReadOnly;
   if (error == ENOSPC || error == EDQUOT) return WriteOutcome::WriteFailed;
   return WriteOutcome::CannotCreate;
 }
@@ -131,7 +137,9 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
   if (exists && S_ISDIR(existing.st_mode)) return WriteOutcome::CannotCreate;
   if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(system, path, content);
   // Replacing a file we may not write would sidestep its permissions.
-  if (exists && system.Access(path.c_str(), W_OK) != 0) return WriteOutcome::CannotCreate;
+  if (exists && system.Access(path.c_str(), W_OK) != 0) {
+    return errno == EROFS ? WriteOutcome::ReadOnly : WriteOutcome::CannotCreate;
+  }
 
   const fs::path& target = resolved.path;
   if (!target.has_filename()) return WriteOutcome::CannotCreate;
@@ -141,7 +149,7 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
   // Private until it has the old file's owner and mode, which it must never exceed.
   CFileDescriptor file =
       CreateTemporary(system, target, exists ? 0600 : 0666, temporaryPath, error);
-  if (!file.IsOpen()) return CreationFailure(error);
+  if (!file.IsOpen()) return CreationFailure(system, target, error);
   cleanup.Register(temporaryPath.c_str());
   cleanup.Unblock();
   const bool written = (!exists || KeepOwnerAndMode(system, file.Get(), existing)) &&
