@@ -14,17 +14,18 @@
 #include <wx/stdpaths.h>
 #include <wx/treectrl.h>
 
+#include "app/help_page_colours.h"
 #include "app/help_window.h"
 #include "app/path_text.h"
 
 namespace {
 
-// Room for the page beside the contents, whose widest command lines run to about 580 pixels in
-// the default fixed font; the contents get what their longest title needs, but never more than
-// two fifths of the window, or the page's commands would be cut.
-constexpr int kPageWidth = 600;
-constexpr int kMinimumWidth = 420;
-constexpr int kHeight = 560;
+// Room for the page beside the contents, in characters of the window's font: the widest command
+// lines of the book need about 72. The contents get what their longest title needs, but never
+// more than two fifths of the window, or the page's commands would be cut.
+constexpr int kPageCharacters = 75;
+constexpr int kMinimumCharacters = 52;
+constexpr int kHeightLines = 32;
 constexpr int kGap = 8;
 
 // The first entry shown: with a hidden root (Windows' tree cannot even give its text), its first
@@ -177,6 +178,10 @@ bool CHelpBook::Load() {
   return true;
 }
 
+std::string CHelpBook::TopicAddress(int context) {
+  return Load() ? ToCoreText(controller_->GetHelpData()->FindPageById(context)) : std::string();
+}
+
 bool CHelpBook::ShowTopic(int context, wxWindow* dialog) {
   // A book without the topic is not the help this dialog asked for.
   if (!Load() || controller_->GetHelpData()->FindPageById(context).empty()) return false;
@@ -186,10 +191,14 @@ bool CHelpBook::ShowTopic(int context, wxWindow* dialog) {
     // Every title in full where the window has room, all entries open (once shown: a tree with
     // no size yet makes GTK complain about its scrollbar).
     const int contents = ContentsWidth(*window.GetTreeCtrl());
-    const wxRect place = PlaceBeside(dialog, wxSize(contents + kPageWidth, kHeight), kMinimumWidth);
+    const wxSize character(frame.GetCharWidth(), frame.GetCharHeight());
+    const wxRect place = PlaceBeside(
+        dialog, wxSize(contents + kPageCharacters * character.x, kHeightLines * character.y),
+        kMinimumCharacters * character.x);
     frame.SetSize(place);
     window.GetSplitterWindow()->SetSashPosition(std::min(contents, place.GetWidth() * 2 / 5));
     PrepareHelpWindow(frame);
+    UseThemeColours(*window.GetHtmlWindow());
   });
   wxFrame* frame = Window();
   if (help == nullptr || frame == nullptr || !help->Display(context)) return false;

@@ -1,11 +1,16 @@
 """The dialogs as a screen reader meets them through AT-SPI: the names it speaks, the labels it
 ties to controls, the focus stops. Run by accessibility_test.sh inside a D-Bus session of its own.
 Usage: accessibility_test.py QUILLMOTH"""
+import os
+import pathlib
 import sys
+import tempfile
 import unittest
 
+from gi.repository import Gio, GLib
+
 from atspi_support import Atspi, Quillmoth, descendants, is_focusable, key, labels_of, \
-    spoken_name, targets, with_role
+    spoken_name, targets, wait_until, with_role
 
 QUILLMOTH = sys.argv.pop(1)
 STEP_1 = 'Step 1 - Enter or choose the name of a SysEx file containing MS2000 Patches'
@@ -53,6 +58,50 @@ class DialogTest(unittest.TestCase):
         self.assertEqual(with_role(about, Atspi.Role.SEPARATOR)[0].get_name(), '')
         key('About', 'Return')
         self.app.window('About', present=False)
+
+
+def set_screen_reader(running):
+    """What Orca tells the accessibility bus when it starts and stops."""
+    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+        'org.a11y.Bus', '/org/a11y/bus', 'org.freedesktop.DBus.Properties', 'Set',
+        GLib.Variant('(ssv)', ('org.a11y.Status', 'ScreenReaderEnabled',
+                               GLib.Variant('b', running))),
+        None, Gio.DBusCallFlags.NONE, 5000)
+
+
+class HelpTest(unittest.TestCase):
+
+    def test_names_every_button_of_the_help_window_and_its_search_field(self):
+        app = Quillmoth(QUILLMOTH)
+        self.addCleanup(app.close)
+        app.window('Quillmoth for Cubase/Sonar')
+        key('Quillmoth for Cubase/Sonar', 'F1')
+        help_window = app.window('Quillmoth Help')
+        buttons = [spoken_name(b) for b in with_role(help_window, Atspi.Role.PUSH_BUTTON)]
+        self.assertIn('Go back', buttons)
+        self.assertNotIn('', buttons)
+        self.assertEqual([spoken_name(field) for field in with_role(help_window, Atspi.Role.TEXT)],
+                         ['Search for'])
+
+    def test_with_a_screen_reader_f1_opens_the_topic_in_the_browser(self):
+        # A stand-in for the desktop's xdg-open, which writes down what it was asked to open.
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        opened = pathlib.Path(folder.name, 'opened')
+        opener = pathlib.Path(folder.name, 'xdg-open')
+        opener.write_text(f'#!/bin/sh\nprintf %s "$1" > "{opened}.part" && mv "{opened}.part" "{opened}"\n')
+        opener.chmod(0o755)
+        set_screen_reader(True)
+        self.addCleanup(set_screen_reader, False)
+        app = Quillmoth(QUILLMOTH, PATH=f'{folder.name}:{os.environ["PATH"]}')
+        self.addCleanup(app.close)
+        app.window('Quillmoth for Cubase/Sonar')
+        key('Quillmoth for Cubase/Sonar', 'F1')
+        wait_until(opened.exists, 'the browser asked to open the page')
+        address = opened.read_text()
+        self.assertRegex(address, r'^file:.*/help/main-dialog\.html$')
+        self.assertIn('Step 1', pathlib.Path(GLib.filename_from_uri(address)[0]).read_text())
+        app.window('Quillmoth Help', present=False)
 
 
 if __name__ == '__main__':

@@ -5,9 +5,12 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/html/winpars.h>
+#include <wx/settings.h>
 #include <wx/testing.h>
 #include <wx/treectrl.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -145,6 +148,21 @@ TEST_F(HelpTest, OpeningTheHelpPrintsNothing) {
   EXPECT_EQ(ReadFile(captured), "");
 }
 #endif
+
+// Run once more in GTK's dark theme: wxHTML alone would draw the page black on white.
+TEST_F(HelpTest, ThePageTakesTheThemesWindowColours) {
+  CPatchNameDlg dialog(profile_);
+  PressF1(dialog);
+  ASSERT_NE(App().HelpWindow(), nullptr);
+  Settle();
+  wxHtmlWindow& page = *HelpOf(App().HelpWindow()).GetHtmlWindow();
+  const wxColour background = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+  EXPECT_EQ(page.GetHTMLBackgroundColour(), background);
+  EXPECT_EQ(page.GetParser()->GetActualColor(),
+            wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+  const double link = page.GetParser()->GetLinkColor().GetLuminance();
+  EXPECT_GE(std::abs(link - background.GetLuminance()), 0.3) << "links stand out";
+}
 
 TEST_F(HelpTest, EscapeClosesTheHelpWindowAndTheNextF1OpensItAgain) {
   CPatchNameDlg dialog(profile_);
