@@ -37,6 +37,11 @@ std::string WriteOutcomeMessage(WriteOutcome outcome, WrittenFile what, const st
                         ", but could not make sure that it is safely on the disk: it may be lost "
                         "if the power fails"
                   : kMsgNotDurable;
+    case WriteOutcome::LinkRefused:
+      return dump ? "did not write " + path +
+                        ": it is a link that another user left in a shared folder, so the file it "
+                        "points to is left as it was"
+                  : kMsgLinkRefused;
   }
   return {};
 }

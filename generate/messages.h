@@ -26,6 +26,9 @@ inline constexpr char kMsgTargetUnreadable[] =
 inline constexpr char kMsgNotDurable[] =
     "Doh ! I wrote the new script file, but could not make sure that it is safely on the disk: it "
     "may be lost if the power fails.";
+inline constexpr char kMsgLinkRefused[] =
+    "Doh ! I did not write the script file: its name is a link that another user left in a shared "
+    "folder, so the file it points to is left as it was.";
 inline constexpr char kMsgSameFile[] =
     "Doh ! I will not write the script file over the SysEx file it is made from: that would "
     "destroy the dump. Please choose another name for the script file.";

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "generate/link_rule_posix.h"
 #include "generate/temporary_cleanup_posix.h"
 #include "generate/temporary_name.h"
 
@@ -47,17 +48,6 @@ bool WriteAll(CPosixFileSystem& system, int fd, std::string_view content) {
     content.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
-}
-
-// Follows symbolic links, dangling ones included, so that the file they name is the one replaced.
-fs::path ResolveLinks(fs::path path) {
-  std::error_code error;
-  for (int hops = 0; hops < 40 && fs::is_symlink(path, error); ++hops) {
-    const fs::path target = fs::read_symlink(path, error);
-    if (error) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
 }
 
 fs::path FolderOf(const fs::path& target) {
@@ -135,6 +125,9 @@ bool SyncFolder(CPosixFileSystem& system, const fs::path& target) {
 
 WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
                              CPosixFileSystem& system) {
+  const SResolvedPath resolved = ResolveLinksTheKernelWouldFollow(path, system);
+  if (resolved.resolution == LinkResolution::Refused) return WriteOutcome::LinkRefused;
+  if (resolved.resolution == LinkResolution::Unreadable) return WriteOutcome::TargetUnreadable;
   struct stat existing {};
   const bool exists = system.Stat(path.c_str(), existing) == 0;
   if (!exists && errno != ENOENT) {
@@ -148,7 +141,7 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
     return errno == EROFS ? WriteOutcome::ReadOnly : WriteOutcome::CannotCreate;
   }
 
-  const fs::path target = ResolveLinks(path);
+  const fs::path& target = resolved.path;
   if (!target.has_filename()) return WriteOutcome::CannotCreate;
   CTemporaryCleanup cleanup;
   std::string temporaryPath;

@@ -58,7 +58,7 @@ TEST_F(Cli, WritesTheSameFilesAsTheButtonsSilently) {
   const std::string script = folder.File("out.txt");
   using Case = std::pair<const char*, FormatWriter>;
   for (const auto& [command, writer] :
-       {Case{"cubase", WriteCubaseScript}, Case{"sonar", WriteSonarScript}}) {
+       {Case{"cubase", &WriteCubaseScript}, Case{"sonar", &WriteSonarScript}}) {
     const Outcome outcome = Run({command, dumpPath, script});
     EXPECT_EQ(outcome.status, 0) << command;
     EXPECT_EQ(outcome.err, "");

@@ -50,8 +50,8 @@ class GenerateCommand : public testing::Test {
 
 TEST_F(GenerateCommand, WritesTheFileRemembersBothPathsAndReportsSuccess) {
   using Case = std::pair<ScriptFormat, FormatWriter>;
-  for (const auto& [format, writer] : {Case{ScriptFormat::Cubase, WriteCubaseScript},
-                                       Case{ScriptFormat::Sonar, WriteSonarScript}}) {
+  for (const auto& [format, writer] : {Case{ScriptFormat::Cubase, &WriteCubaseScript},
+                                       Case{ScriptFormat::Sonar, &WriteSonarScript}}) {
     host = CRecordingHost();
     Run(dumpPath, scriptPath, format);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -215,6 +215,12 @@ TEST(WriteOutcomeMessage, NamesTheFailureInTheWordsOfWhatWasWritten) {
       {WriteOutcome::NotDurable, WrittenFile::PatchNames, "a.txt",
        "Doh ! I wrote the new script file, but could not make sure that it is safely on the disk: "
        "it may be lost if the power fails."},
+      {WriteOutcome::LinkRefused, WrittenFile::PatchNames, "a.txt",
+       "Doh ! I did not write the script file: its name is a link that another user left in a "
+       "shared folder, so the file it points to is left as it was."},
+      {WriteOutcome::LinkRefused, WrittenFile::Dump, "/tmp/a.syx",
+       "did not write /tmp/a.syx: it is a link that another user left in a shared folder, so the "
+       "file it points to is left as it was"},
       {WriteOutcome::FolderNotWritable, WrittenFile::Dump, "x/a.syx",
        "could not write x/a.syx: its folder cannot be written to. Any old file is left as it "
        "was."},
