@@ -49,7 +49,7 @@ void CheckMidiSystem(const std::string& api, const std::vector<std::string>& kno
 
 std::vector<std::string> SynthOptions() {
   std::vector<std::string> options;
-  for (const Synth synth : kSynths) options.emplace_back(CSynthModel(synth).GetOption());
+  for (const CSynthRow& row : SynthRows()) options.emplace_back(row.option);
   return options;
 }
 

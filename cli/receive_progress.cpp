@@ -52,6 +52,10 @@ void CReceiveProgressReporter::OnProgress(const CReceiveProgress& progress) {
   out_ << '\r' << bar_ << std::string(width - bar_.size(), ' ') << std::flush;
 }
 
+void CReceiveProgressReporter::OnIdentified(const std::optional<CDeviceIdentity>& identity) {
+  if (identity) out_ << "the synth identified itself as " << DescribeIdentity(*identity) << '\n';
+}
+
 void CReceiveProgressReporter::Finish() {
   if (terminal_ && !bar_.empty()) out_ << '\n';
   bar_.clear();

@@ -12,6 +12,8 @@ class CReceiveProgressReporter final : public CReceiveObserver {
   CReceiveProgressReporter(std::ostream& out, bool terminal, std::string request);
 
   void OnProgress(const CReceiveProgress& progress) override;
+  // Older firmware does not answer: then nothing is said.
+  void OnIdentified(const std::optional<CDeviceIdentity>& identity) override;
   // Ends the bar's line, so that what follows starts on a line of its own.
   void Finish();
 

@@ -117,12 +117,18 @@ class CPageReceiver {
   CPageReceiver(int kind, int channel, double now)
       : receiver_(KindFromMenu(kind), channel & 0x0F, PageTime(now)) {}
 
-  val Request() const { return BytesToJs(receiver_.Request()); }
+  // The next message to send, or null.
+  val NextMessage() {
+    const auto message = receiver_.TakeMessage();
+    return message ? BytesToJs(*message) : val::null();
+  }
   void Feed(const std::string& bytes, double now) {
     receiver_.Feed(MidiBytes(bytes.begin(), bytes.end()), PageTime(now));
   }
   bool Poll(double now) { return receiver_.Poll(PageTime(now)); }
-  void SendFailed(const std::string& reason) { receiver_.SendFailed(reason); }
+  void SendFailed(const std::string& reason, double now) {
+    receiver_.SendFailed(reason, PageTime(now));
+  }
   double Progress(double now) const { return receiver_.Progress(PageTime(now)); }
   bool Received() const {
     return receiver_.Done() && receiver_.Result().outcome == ReceiveOutcome::Received;
@@ -149,7 +155,7 @@ EMSCRIPTEN_BINDINGS(quillmoth) {
       .function("downloadName", &CWebDump::DownloadName);
   emscripten::class_<CPageReceiver>("Receiver")
       .constructor<int, int, double>()
-      .function("request", &CPageReceiver::Request)
+      .function("nextMessage", &CPageReceiver::NextMessage)
       .function("feed", &CPageReceiver::Feed)
       .function("poll", &CPageReceiver::Poll)
       .function("sendFailed", &CPageReceiver::SendFailed)

@@ -54,7 +54,20 @@
     receiver.delete();
   }
 
+  // Whatever the receiver has to send: the dump request, and before it the Device Inquiry.
+  function sendPending() {
+    const {receiver, output} = reception;
+    for (let message; (message = receiver.nextMessage()) !== null;) {
+      try {
+        output.send(message);
+      } catch (error) {
+        receiver.sendFailed(String(error.message || error), performance.now());
+      }
+    }
+  }
+
   function check() {
+    sendPending();
     const now = performance.now();
     if (reception.receiver.poll(now)) {
       finish(now);
@@ -66,7 +79,7 @@
   function start(core, input, output) {
     const receiver =
         new core.Receiver(Number(kind.value), Number(channel.value), performance.now());
-    reception = {receiver, input, timer: setInterval(check, 50)};
+    reception = {receiver, input, output, timer: setInterval(check, 50)};
     document.getElementById('step2').parentElement.setAttribute('aria-busy', 'true');
     progress.value = 0;
     quillmoth.showStatus('Asked the synth for its dump, waiting for the answer.');
@@ -74,11 +87,6 @@
       reception.receiver.feed(event.data, performance.now());
       check();
     };
-    try {
-      output.send(receiver.request());
-    } catch (error) {
-      receiver.sendFailed(String(error.message || error));
-    }
     check();
   }
 
