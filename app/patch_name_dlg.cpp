@@ -13,11 +13,16 @@
 #include "app/dialog_host.h"
 #include "app/dialog_keys.h"
 #include "app/dialog_template.h"
+#include "app/message_box.h"
+#include "app/more_menu.h"
 #include "app/path_drop_target.h"
 #include "app/path_text.h"
 #include "app/resource_ids.h"
 #include "generate/generate_command.h"
 #include "generate/messages.h"
+#ifdef QUILLMOTH_APP_MIDI
+#include "app/receive_dlg.h"
+#endif
 
 #ifdef __WXMSW__
 #include <wx/msw/wrapwin.h>
@@ -47,6 +52,9 @@ CPatchNameDlg::CPatchNameDlg(CProfileStore& profile, wxWindow* parent)
   Bind(wxEVT_BUTTON, &CPatchNameDlg::OnAbout, this, kIdAbout);
   Bind(wxEVT_BUTTON, &CPatchNameDlg::OnCubase, this, kIdCubase);
   Bind(wxEVT_BUTTON, &CPatchNameDlg::OnSonar, this, kIdSonar);
+  Bind(wxEVT_BUTTON, &CPatchNameDlg::OnMore, this, kIdMore);
+  Bind(wxEVT_MENU, &CPatchNameDlg::OnMoreEntry, this, FirstMoreId(), LastMoreId());
+  Bind(wxEVT_CONTEXT_MENU, &CPatchNameDlg::OnContextMenu, this);
   Bind(wxEVT_CHAR_HOOK, &CPatchNameDlg::OnCharHook, this);
 
   OnInitDialog();
@@ -75,6 +83,9 @@ void CPatchNameDlg::CreateControls() {
   NoTabStop(new wxButton(this, kIdBrowseScript, kBrowseLabel, at({287, 60, 17, 14}),
                          sized({287, 60, 17, 14}), wxBU_EXACTFIT));
   new wxButton(this, kIdSonar, kSonarLabel, at({141, 104, 50, 14}), sized({141, 104, 50, 14}));
+  // Beside the template: in step 3's free place, after Sonar in the tab order.
+  new wxButton(this, kIdMore, kMoreLabel, at({195, 104, 50, 14}), sized({195, 104, 50, 14}), 0,
+               wxDefaultValidator, "more");
 
   // A file dropped anywhere names the dump; dropped on the script field, the script. The SysEx
   // field needs its own target too, or GTK's entry would take the drop as the file's URI text.
@@ -92,8 +103,20 @@ void CPatchNameDlg::OnInitDialog() {
       ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
       ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, aboutText.wc_str());
     }
+    for (const CMoreItem& item : MoreItems()) {
+      if (item.kind == CMoreItem::Kind::Separator) {
+        ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+      } else {
+        ::AppendMenuW(systemMenu, MF_STRING, SystemMenuCommand(item.id), item.text.wc_str());
+      }
+    }
   }
 #endif
+  if (const auto synth =
+          SynthModelNamed(profile_.GetProfileString(kProfileSection, kProfileSynthKey, ""))) {
+    synth_ = *synth;
+  }
+  ChooseSynth(synth_);
   SetIcons(AppIcons());
   scriptField_->SetValue(
       FromCoreText(profile_.GetProfileString(kProfileSection, kProfileScriptKey, "")));
@@ -107,6 +130,12 @@ WXLRESULT CPatchNameDlg::MSWWindowProc(WXUINT message, WXWPARAM wParam, WXLPARAM
   if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == IDM_ABOUTBOX) {
     ShowAboutBox();
     return 0;
+  }
+  if (message == WM_SYSCOMMAND) {
+    if (const auto id = MoreIdOfSystemCommand(static_cast<unsigned>(wParam & 0xFFF0))) {
+      RunMoreEntry(*id);
+      return 0;
+    }
   }
   return wxDialog::MSWWindowProc(message, wParam, lParam);
 }
@@ -146,9 +175,71 @@ void CPatchNameDlg::OnExit(wxCommandEvent&) { EndModal(wxID_OK); }
 
 void CPatchNameDlg::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
 
-void CPatchNameDlg::OnCubase(wxCommandEvent&) { Generate(ScriptFormat::Cubase); }
+void CPatchNameDlg::OnCubase(wxCommandEvent&) { Generate(*FindFormat("cubase")); }
 
-void CPatchNameDlg::OnSonar(wxCommandEvent&) { Generate(ScriptFormat::Sonar); }
+void CPatchNameDlg::OnSonar(wxCommandEvent&) { Generate(*FindFormat("sonar")); }
+
+void CPatchNameDlg::OnMore(wxCommandEvent&) {
+  const wxWindow* more = FindWindow(kIdMore);
+  ShowMoreMenu(more->GetPosition() + wxPoint(0, more->GetSize().GetHeight()));
+}
+
+void CPatchNameDlg::OnMoreEntry(wxCommandEvent& event) { RunMoreEntry(event.GetId()); }
+
+// Right click, Shift+F10 and the Menu key; a position of -1, -1 comes from the keyboard.
+void CPatchNameDlg::OnContextMenu(wxContextMenuEvent& event) {
+  const wxPoint position = event.GetPosition();
+  ShowMoreMenu(position == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(position));
+}
+
+void CPatchNameDlg::ShowMoreMenu(wxPoint position) {
+  if (position == wxDefaultPosition) {
+    const wxWindow* focused = FindFocus();
+    position = focused && focused->GetParent() == this ? focused->GetPosition() : wxPoint(0, 0);
+  }
+  const auto menu = CreateMoreMenu(synth_.GetSynth());
+  PopupMenu(menu.get(), position);
+  focus_.Restore();
+}
+
+void CPatchNameDlg::RunMoreEntry(int id) {
+  if (const CFormat* format = MoreFormat(id)) {
+    Generate(*format);
+  } else if (const auto synth = MoreSynth(id)) {
+    ChooseSynth(CSynthModel(*synth));
+    profile_.WriteProfileString(kProfileSection, kProfileSynthKey, synth_.GetOption());
+  } else if (IsMoreReceive(id)) {
+    Receive();
+  }
+}
+
+void CPatchNameDlg::ChooseSynth(const CSynthModel& synth) {
+  synth_ = synth;
+#ifdef __WXMSW__
+  if (const HMENU systemMenu = ::GetSystemMenu(static_cast<HWND>(GetHWND()), FALSE)) {
+    const auto& rows = SynthRows();
+    ::CheckMenuRadioItem(systemMenu, SystemMenuCommand(MoreSynthId(rows.front().synth)),
+                         SystemMenuCommand(MoreSynthId(rows.back().synth)),
+                         SystemMenuCommand(MoreSynthId(synth.GetSynth())), MF_BYCOMMAND);
+  }
+#endif
+}
+
+void CPatchNameDlg::Receive() {
+#ifdef QUILLMOTH_APP_MIDI
+  CReceiveDlg window(this, profile_, sysexField_->GetValue(), synth_);
+  if (window.ShowModal() == wxID_OK && window.Received()) {
+    sysexField_->SetValue(window.Received()->path);
+    if (const auto& answer = window.Received()->answer) {
+      ChooseSynth(*answer);
+      profile_.WriteProfileString(kProfileSection, kProfileSynthKey, synth_.GetOption());
+    }
+  }
+#else
+  ShowMessageBox(this, kNoMidiInThisBuild, wxICON_WARNING);
+#endif
+  focus_.Restore();
+}
 
 // Escape cancels, as the close box does; Enter is left to the focused control, so it never
 // closes the dialog.
@@ -161,6 +252,20 @@ void CPatchNameDlg::OnCharHook(wxKeyEvent& event) {
     RaiseHelpCommand(*this);
     return;
   }
+  // The template gives the browse buttons no tab stop: these reach them from the keyboard.
+  if (event.GetModifiers() == wxMOD_CONTROL &&
+      (event.GetKeyCode() == 'O' || event.GetKeyCode() == 'S')) {
+    wxCommandEvent browse(wxEVT_BUTTON,
+                          event.GetKeyCode() == 'O' ? kIdBrowseSysEx : kIdBrowseScript);
+    event.GetKeyCode() == 'O' ? OnBrowseSysEx(browse) : OnBrowseScript(browse);
+    return;
+  }
+  const bool menuKey = event.GetKeyCode() == WXK_MENU || event.GetKeyCode() == WXK_WINDOWS_MENU;
+  if ((menuKey && event.GetModifiers() == wxMOD_NONE) ||
+      (event.GetKeyCode() == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT)) {
+    ShowMoreMenu();
+    return;
+  }
   event.Skip();
 }
 
@@ -170,9 +275,9 @@ void CPatchNameDlg::ShowAboutBox() {
   focus_.Restore();
 }
 
-void CPatchNameDlg::Generate(ScriptFormat format) {
+void CPatchNameDlg::Generate(const CFormat& format) {
   CDialogHost host(*this, profile_);
-  GeneratePatchNameScript(ToCoreText(sysexField_->GetValue()), ToCoreText(scriptField_->GetValue()),
-                          format, host);
+  GenerateFromDialog(ToCoreText(sysexField_->GetValue()), ToCoreText(scriptField_->GetValue()),
+                     format, synth_, host);
   focus_.Restore();
 }

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/midi_commands.h"
-#include "cli/midi_options.h"
+#include "midi/open_midi_system.h"
 #include "midi/port_selection.h"
 #include "midi/rtmidi_system.h"
 

@@ -11,13 +11,13 @@
 #endif
 
 #include "cli/midi_commands.h"
-#include "cli/midi_options.h"
 #include "cli/output.h"
 #include "cli/receive_progress.h"
 #include "generate/generate_command.h"
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
 #include "midi/device_inquiry.h"
+#include "midi/open_midi_system.h"
 #include "midi/port_selection.h"
 #include "midi/receive_failure.h"
 #include "midi/receive_session.h"
@@ -32,9 +32,7 @@ struct CReceiveOptions {
 
 // The command line allowed only these.
 DumpKind KindOf(const std::string& text) {
-  if (text == "current") return DumpKind::CurrentProgram;
-  if (text == "all") return DumpKind::AllData;
-  return DumpKind::Programs;
+  return DumpKindOfOption(text).value_or(DumpKind::Programs);
 }
 
 bool StderrIsTerminal() {

@@ -10,14 +10,17 @@ struct CKindBytes {
   std::uint8_t answer;
   std::size_t answerSize;
   const char* name;
+  const char* option;
 };
 
 const CKindBytes& BytesOf(DumpKind kind) {
   static const CKindBytes kinds[] = {
       {ms2000::kCurrentProgramRequest, ms2000::kCurrentProgramDump, ms2000::kCurrentProgramDumpSize,
-       "current program dump"},
-      {ms2000::kProgramRequest, ms2000::kProgramDump, ms2000::kProgramDumpSize, "program dump"},
-      {ms2000::kAllDataRequest, ms2000::kAllDataDump, ms2000::kAllDataDumpSize, "all data dump"},
+       "current program dump", "current"},
+      {ms2000::kProgramRequest, ms2000::kProgramDump, ms2000::kProgramDumpSize, "program dump",
+       "programs"},
+      {ms2000::kAllDataRequest, ms2000::kAllDataDump, ms2000::kAllDataDumpSize, "all data dump",
+       "all"},
   };
   return kinds[static_cast<int>(kind)];
 }
@@ -36,9 +39,17 @@ MidiBytes DumpRequest(DumpKind kind, int channel) {
 std::uint8_t AnswerFunction(DumpKind kind) { return BytesOf(kind).answer; }
 std::size_t AnswerSize(DumpKind kind) { return BytesOf(kind).answerSize; }
 const char* DumpKindName(DumpKind kind) { return BytesOf(kind).name; }
+const char* DumpKindOption(DumpKind kind) { return BytesOf(kind).option; }
+
+std::optional<DumpKind> DumpKindOfOption(std::string_view option) {
+  for (const DumpKind kind : kDumpKinds) {
+    if (option == DumpKindOption(kind)) return kind;
+  }
+  return std::nullopt;
+}
 
 std::optional<DumpKind> KindOfAnswerFunction(std::uint8_t function) {
-  for (const DumpKind kind : {DumpKind::CurrentProgram, DumpKind::Programs, DumpKind::AllData}) {
+  for (const DumpKind kind : kDumpKinds) {
     if (AnswerFunction(kind) == function) return kind;
   }
   return std::nullopt;

@@ -90,7 +90,9 @@ TEST_F(PatchNameDlgTest, TabVisitsTheTemplatesTabStopsInOrder) {
   for (wxWindow* child : dialog.GetChildren()) {
     if (child->CanAcceptFocusFromKeyboard()) order.push_back(child->GetId());
   }
-  EXPECT_EQ(order, (std::vector<int>{kIdSysExPath, kIdScriptPath, kIdCubase, kIdExit, kIdSonar}));
+  // The template's order, then More beside it.
+  EXPECT_EQ(order,
+            (std::vector<int>{kIdSysExPath, kIdScriptPath, kIdCubase, kIdExit, kIdSonar, kIdMore}));
 }
 
 TEST_F(PatchNameDlgTest, EachGenerateButtonWritesItsFormatAndARestartRestoresBothPaths) {

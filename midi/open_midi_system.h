@@ -1,4 +1,5 @@
-// What ports and receive share: opening the MIDI system with the user's --api.
+// Opening the MIDI system as ports, receive and the dialog do: the user's choice or the first
+// system with ports, and the clear text when there are none.
 #pragma once
 
 #include <string>
