@@ -21,12 +21,16 @@ inline constexpr char kStep3Label[] = "Step 3 - Generate Patch Name Script";
 // Windows matches case-blind; the first pattern gives the default extension, ".SYX".
 inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
 inline constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*.*";
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
+    "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
+    "All Files (*.*)|*.*";
 #else
 // Dumps saved on Windows often carry an upper-case extension, and GTK matches case exactly.
 inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
 inline constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
+    "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
+    "All Files (*.*)|*";
 #endif
 
 // The receive window.

@@ -8,7 +8,7 @@
 namespace {
 
 // In the order of kScriptWildcard's filters.
-const char* const kScriptFilterExtensions[] = {"txt", "ins"};
+const char* const kScriptFilterExtensions[] = {"txt", "ins", "reabank", "midnam", "json", "csv"};
 
 }  // namespace
 

@@ -12,6 +12,7 @@ struct CChooserStart {
 // file name too. A field naming an existing folder starts there, with no name.
 CChooserStart ChooserStartFor(const wxString& fieldText, bool withFileName);
 
-// The script chooser's filters are Text (.txt), INS (.ins) and All; a name chosen without an
-// extension gets the one of its filter, none for All or an unknown filter.
+// The script chooser's filters are Text (.txt), INS (.ins), those of the More menu's formats
+// (.reabank, .midnam, .json, .csv) and All; a name chosen without an extension gets the one of
+// its filter, none for All or an unknown filter.
 wxString WithFilterExtension(const wxString& path, int filterIndex);

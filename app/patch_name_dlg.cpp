@@ -227,7 +227,7 @@ void CPatchNameDlg::ChooseSynth(const CSynthModel& synth) {
 
 void CPatchNameDlg::Receive() {
 #ifdef QUILLMOTH_APP_MIDI
-  CReceiveDlg window(this, profile_, sysexField_->GetValue(), synth_);
+  CReceiveDlg window(this, profile_, sysexField_->GetValue(), synth_, midiSystem_);
   if (window.ShowModal() == wxID_OK && window.Received()) {
     sysexField_->SetValue(window.Received()->path);
     if (const auto& answer = window.Received()->answer) {

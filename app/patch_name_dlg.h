@@ -5,6 +5,8 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include <string>
+
 #include "app/focus_memory.h"
 #include "app/profile_store.h"
 #include "generate/formats.h"
@@ -21,6 +23,9 @@ class CPatchNameDlg final : public wxDialog {
   const CSynthModel& SynthChoice() const { return synth_; }
   // Runs the More menu's entry `id` as if it had been chosen.
   void RunMoreEntry(int id);
+  // The MIDI system the receive window lists, as CRtMidiSystem::Open() takes it; by default the
+  // first with ports.
+  void UseMidiSystem(std::string api) { midiSystem_ = std::move(api); }
 
  private:
   void CreateControls();
@@ -53,4 +58,5 @@ class CPatchNameDlg final : public wxDialog {
   wxTextCtrl* sysexField_ = nullptr;
   wxTextCtrl* scriptField_ = nullptr;
   CSynthModel synth_;
+  std::string midiSystem_;
 };

@@ -48,14 +48,14 @@ void Select(wxChoice& choice, const std::string& remembered) {
 }  // namespace
 
 CReceiveDlg::CReceiveDlg(wxWindow* parent, CProfileStore& profile, const wxString& dumpPath,
-                         const CSynthModel& synth)
+                         const CSynthModel& synth, const std::string& api)
     : wxDialog(parent, wxID_ANY, kReceiveCaption, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE),
       profile_(profile),
       dumpPath_(dumpPath),
       synth_(synth) {
   CreateControls();
-  ListPorts();
+  ListPorts(api);
   Bind(wxEVT_BUTTON, &CReceiveDlg::OnReceive, this, receive_->GetId());
   Bind(wxEVT_BUTTON, &CReceiveDlg::OnCancel, this, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, &CReceiveDlg::OnClose, this);
@@ -109,10 +109,10 @@ void CReceiveDlg::CreateControls() {
   receive_->SetDefault();
 }
 
-void CReceiveDlg::ListPorts() {
+void CReceiveDlg::ListPorts(const std::string& api) {
   ports_ = std::make_unique<CRtMidiSystem>();
   std::string error;
-  if (!OpenMidiSystem(*ports_, "", error)) {
+  if (!OpenMidiSystem(*ports_, api, error)) {
     ports_.reset();
     receive_->Disable();
     ShowStatus(FromCoreText(error));
@@ -247,17 +247,22 @@ void CReceiveDlg::Finish() {
     return;
   }
   received_ = CReceivedDump{path, answer};
-  EndModal(wxID_OK);
+  Close(wxID_OK);
+}
+
+void CReceiveDlg::Close(int code) {
+  SetReturnCode(code);
+  if (IsModal()) EndModal(code);
 }
 
 void CReceiveDlg::OnCancel(wxCommandEvent&) {
   Stop();
-  EndModal(wxID_CANCEL);
+  Close(wxID_CANCEL);
 }
 
 void CReceiveDlg::OnClose(wxCloseEvent&) {
   Stop();
-  EndModal(wxID_CANCEL);
+  Close(wxID_CANCEL);
 }
 
 void CReceiveDlg::ShowStatus(const wxString& text) {

@@ -25,9 +25,9 @@ struct CReceivedDump {
 class CReceiveDlg final : public wxDialog {
  public:
   // `dumpPath` is step 1's field, beside which the save chooser starts; `synth` names the file
-  // when the synth does not say who it is.
+  // when the synth does not say who it is. `api` as CRtMidiSystem::Open() takes it.
   CReceiveDlg(wxWindow* parent, CProfileStore& profile, const wxString& dumpPath,
-              const CSynthModel& synth);
+              const CSynthModel& synth, const std::string& api = "");
   ~CReceiveDlg() override;
 
   // After a complete answer was saved.
@@ -36,7 +36,9 @@ class CReceiveDlg final : public wxDialog {
 
  private:
   void CreateControls();
-  void ListPorts();
+  void ListPorts(const std::string& api);
+  // Ends a modal showing; shown otherwise (as tests drive it), only the return code is set.
+  void Close(int code);
   void Remember();
   void OnReceive(wxCommandEvent& event);
   void OnTimer(wxTimerEvent& event);

@@ -27,11 +27,15 @@ namespace {
 #ifdef __WXMSW__
 constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
 constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*.*";
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
+    "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
+    "All Files (*.*)|*.*";
 #else
 constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
 constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
+    "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
+    "All Files (*.*)|*";
 #endif
 
 void Click(wxDialog& dialog, int id) {
@@ -214,7 +218,9 @@ TEST_F(PatchNameDlgTest, TheSaveChooserGivesANameWithoutExtensionThatOfItsFilter
   const std::vector<Case> cases = {
       {bank, 0, bank + ".txt"},
       {bank, 1, bank + ".ins"},
-      {bank, 2, bank},
+      {bank, 2, bank + ".reabank"},
+      {bank, 5, bank + ".csv"},
+      {bank, 6, bank},
       {bank + ".txt", 1, bank + ".txt"},
       {bank + ".ins", 0, bank + ".ins"},
       {folder_.File("live.set"), 0, folder_.File("live.set")},
