@@ -12,25 +12,23 @@ inline constexpr char kMoreLabel[] = "&More...";
 inline constexpr char kAboutLabel[] = "&About";
 inline constexpr char kExitLabel[] = "E&xit";
 inline constexpr char kBrowseLabel[] = "...";
+// What a screen reader says for the two "..." buttons.
+inline constexpr char kBrowseSysExName[] = "Choose the SysEx file";
+inline constexpr char kBrowseScriptName[] = "Choose where the patch-name file goes";
 inline constexpr char kStep1Label[] =
     "Step 1 - Enter or choose the name of a SysEx file containing MS2000 Patches";
 inline constexpr char kStep2Label[] = "Step 2 - Enter or choose the name for the Patch Name Script";
 inline constexpr char kStep3Label[] = "Step 3 - Generate Patch Name Script";
 
+// The script chooser's other filters are the formats' own (ScriptWildcard(), chooser_paths.h).
 #ifdef __WXMSW__
 // Windows matches case-blind; the first pattern gives the default extension, ".SYX".
 inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
-inline constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
-    "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
-    "All Files (*.*)|*.*";
+inline constexpr char kAllFilesWildcard[] = "All Files (*.*)|*.*";
 #else
 // Dumps saved on Windows often carry an upper-case extension, and GTK matches case exactly.
 inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
-inline constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
-    "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
-    "All Files (*.*)|*";
+inline constexpr char kAllFilesWildcard[] = "All Files (*.*)|*";
 #endif
 
 // The receive window.
@@ -54,6 +52,6 @@ inline constexpr char kReplaceQuestion[] =
 inline constexpr char kAboutCaption[] = "About";
 inline constexpr char kAboutTitle[] =
     "Quillmoth Version 1.1\n For Steinberg Cubase / Cakewalk Sonar";
-inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth developers";
+inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth team, MIT licence";
 inline constexpr char kAboutContact[] = "Feedback: the Quillmoth team";
 inline constexpr char kOkLabel[] = "OK";

@@ -1,16 +1,40 @@
 // Chooser start folders and saved-name extensions.
 #include "app/chooser_paths.h"
 
-#include <iterator>
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include <wx/filename.h>
 
+#include "app/app_texts.h"
+#include "generate/formats.h"
+
 namespace {
 
-// In the order of kScriptWildcard's filters.
-const char* const kScriptFilterExtensions[] = {"txt", "ins", "reabank", "midnam", "json", "csv"};
+// The script chooser's filters but All, in their order: one for each format the dialog writes,
+// by its buttons or its More menu, once for each extension (the name list shares .txt).
+std::vector<const CFormat*> ChooserFormats() {
+  std::vector<const CFormat*> formats;
+  for (const CFormat& format : Formats()) {
+    const bool listed = std::any_of(formats.begin(), formats.end(), [&](const CFormat* other) {
+      return std::string_view(other->extension) == format.extension;
+    });
+    if (!listed) formats.push_back(&format);
+  }
+  return formats;
+}
 
 }  // namespace
+
+wxString ScriptWildcard() {
+  wxString wildcard;
+  for (const CFormat* format : ChooserFormats()) {
+    const wxString pattern = wxString("*") + format->extension;
+    wildcard << format->filter << " (" << pattern << ")|" << pattern << "|";
+  }
+  return wildcard + kAllFilesWildcard;
+}
 
 CChooserStart ChooserStartFor(const wxString& fieldText, bool withFileName) {
   if (fieldText.empty()) return {};
@@ -26,10 +50,9 @@ CChooserStart ChooserStartFor(const wxString& fieldText, bool withFileName) {
 }
 
 wxString WithFilterExtension(const wxString& path, int filterIndex) {
-  if (filterIndex < 0 || filterIndex >= static_cast<int>(std::size(kScriptFilterExtensions))) {
-    return path;
-  }
+  const std::vector<const CFormat*> formats = ChooserFormats();
+  if (filterIndex < 0 || filterIndex >= static_cast<int>(formats.size())) return path;
   const wxFileName name(path);
   if (name.HasExt() || name.GetName().empty()) return path;
-  return path + "." + kScriptFilterExtensions[filterIndex];
+  return path + formats[filterIndex]->extension;
 }

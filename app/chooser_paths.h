@@ -12,7 +12,10 @@ struct CChooserStart {
 // file name too. A field naming an existing folder starts there, with no name.
 CChooserStart ChooserStartFor(const wxString& fieldText, bool withFileName);
 
-// The script chooser's filters are Text (.txt), INS (.ins), those of the More menu's formats
-// (.reabank, .midnam, .json, .csv) and All; a name chosen without an extension gets the one of
-// its filter, none for All or an unknown filter.
+// The script chooser's filters: one for each extension of the formats the dialog writes, in the
+// table's order ("Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|...|"), then All.
+wxString ScriptWildcard();
+
+// A name chosen in the script chooser without an extension gets the one of its filter, none for
+// All or an unknown filter.
 wxString WithFilterExtension(const wxString& path, int filterIndex);

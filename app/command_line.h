@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// The exit status when the dialog cannot be shown: the toolkit found no display to open.
+inline constexpr int kExitNoDisplay = 1;
+
 struct CStartRequest {
   // The exit status to end with at once, after what was printed; empty to open the dialog.
   std::optional<int> exitStatus;

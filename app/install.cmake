@@ -27,7 +27,11 @@ install(FILES resources/quillmoth.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
 
 # The MIME, desktop and icon caches of the prefix, so that file managers offer Quillmoth for .syx
 # files at once. Not under DESTDIR: a package is staged there, and its installation on the
-# target updates the caches (dpkg triggers, for one). A missing tool is skipped.
+# target updates the caches (dpkg triggers, for one); nor when QUILLMOTH_UPDATE_DESKTOP_CACHES is
+# off, for a packager who stages without DESTDIR. A missing tool is skipped.
+if(NOT QUILLMOTH_UPDATE_DESKTOP_CACHES)
+  return()
+endif()
 install(CODE "set(quillmoth_datadir \"${CMAKE_INSTALL_DATADIR}\")")
 install(CODE [[
   # The prefix of this installation, which --prefix may have changed since configuring.

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   const CStartRequest request =
       ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   if (request.exitStatus) return *request.exitStatus;
-  return wxEntry(argc, argv);
+  // The toolkit fails to start without a display it can open; it says why on stderr.
+  return wxEntry(argc, argv) == 0 ? 0 : kExitNoDisplay;
 }
 #endif

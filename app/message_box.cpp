@@ -2,12 +2,18 @@
 #include "app/message_box.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "app/accessible.h"
 
 #ifdef __WXGTK__
 
@@ -18,11 +24,38 @@ namespace {
 constexpr int kReadableCharacters = 60;
 constexpr int kBoxOutsideText = 120;
 
+wxString IconName(long style) {
+  if ((style & wxICON_MASK) == wxICON_WARNING) return "Warning";
+  if ((style & wxICON_MASK) == wxICON_QUESTION) return "Question";
+  if ((style & wxICON_MASK) == wxICON_ERROR) return "Error";
+  return "Information";
+}
+
 }  // namespace
 
 CMessageBox::CMessageBox(wxWindow* parent, const wxString& text, long icon)
     : wxGenericMessageDialog(parent, text, wxTheApp->GetAppName(), wxOK | icon | wxCENTRE),
       text_(text) {}
+
+// The lines in one label, which shows them just as the labels did, so that the text is read
+// whole and labels nothing; the icon says what kind of message it is.
+void CMessageBox::AddMessageDialogCheckBox(wxSizer*) {
+  MarkAsAlert(*this);
+  std::vector<wxWindow*> lines;
+  for (wxWindow* child : GetChildren()) {
+    if (dynamic_cast<wxStaticText*>(child) != nullptr) lines.push_back(child);
+    if (dynamic_cast<wxStaticBitmap*>(child) != nullptr) {
+      SetAccessibleName(*child, IconName(GetMessageDialogStyle()));
+    }
+  }
+  if (lines.empty()) return;
+  wxSizer* column = lines.front()->GetContainingSizer();
+  auto* text = new CPlainText(this, wxID_ANY, wxString());
+  text->SetLabelText(GetMessage());
+  SetAccessibleName(*text, text_);
+  if (column != nullptr) column->Prepend(text);
+  for (wxWindow* line : lines) line->Destroy();
+}
 
 int CMessageBox::ShowModal() {
   wxMemoryDC measure;

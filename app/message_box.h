@@ -10,7 +10,7 @@
 
 // GTK 3 no longer draws the icon of its own message dialog, so the toolkit's generic one is used,
 // which does; it keeps each line of the text whole, so the text is wrapped here, to a readable
-// width that also fits the screen.
+// width that also fits the screen. A screen reader meets it as an alert, its text as one label.
 class CMessageBox final : public wxGenericMessageDialog {
  public:
   CMessageBox(wxWindow* parent, const wxString& text, long icon);
@@ -18,6 +18,10 @@ class CMessageBox final : public wxGenericMessageDialog {
   int ShowModal() override;
   // The text as it was given; GetMessage() has the line breaks of the wrapping.
   const wxString& GetText() const { return text_; }
+
+ protected:
+  // Called once the text is laid out, one label a line, and before the buttons.
+  void AddMessageDialogCheckBox(wxSizer* sizer) override;
 
  private:
   wxString text_;

@@ -11,10 +11,9 @@ constexpr int kIdReceive = 1199;
 // After IDM_ABOUTBOX, in its steps.
 constexpr unsigned kFirstSystemCommand = IDM_ABOUTBOX + 0x10;
 
+// "REAPER (.reabank)": the format's title, and the extension that tells the files apart.
 wxString FormatText(const CFormat& format) {
-  wxString text = wxString::FromUTF8(format.writes);
-  text[0] = wxToupper(text[0]);
-  return text;
+  return wxString::FromUTF8(format.title) + " (" + format.extension + ")";
 }
 
 std::vector<CMoreItem> BuildItems() {

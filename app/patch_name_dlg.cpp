@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 
 #include "app/about_dlg.h"
+#include "app/accessible.h"
 #include "app/app_icon.h"
 #include "app/app_texts.h"
 #include "app/chooser_paths.h"
@@ -20,9 +21,6 @@
 #include "app/resource_ids.h"
 #include "generate/generate_command.h"
 #include "generate/messages.h"
-#ifdef QUILLMOTH_APP_MIDI
-#include "app/receive_dlg.h"
-#endif
 
 #ifdef __WXMSW__
 #include <wx/msw/wrapwin.h>
@@ -63,25 +61,29 @@ CPatchNameDlg::CPatchNameDlg(CProfileStore& profile, wxWindow* parent)
 void CPatchNameDlg::CreateControls() {
   const auto at = [this](CTemplateRect rect) { return TemplatePosition(*this, rect); };
   const auto sized = [this](CTemplateRect rect) { return TemplateSize(*this, rect); };
-  // Group boxes first, so that they lie beneath the controls they frame; they take no focus,
-  // so the order of the rest is the template's tab order.
+  // Each group box just before the field it frames: it lies beneath the field, and GTK and
+  // Windows both take it as the field's label. The boxes take no focus, so the order of the rest
+  // is the template's tab order.
   new wxStaticBox(this, wxID_ANY, kStep1Label, at({7, 4, 307, 38}), sized({7, 4, 307, 38}));
-  new wxStaticBox(this, wxID_ANY, kStep2Label, at({7, 46, 307, 38}), sized({7, 46, 307, 38}));
-  new wxStaticBox(this, wxID_ANY, kStep3Label, at({7, 89, 251, 37}), sized({7, 89, 251, 37}));
-
   sysexField_ = new wxTextCtrl(this, kIdSysExPath, wxString(), at({14, 18, 268, 14}),
                                sized({14, 18, 268, 14}));
+  new wxStaticBox(this, wxID_ANY, kStep2Label, at({7, 46, 307, 38}), sized({7, 46, 307, 38}));
   scriptField_ = new wxTextCtrl(this, kIdScriptPath, wxString(), at({14, 60, 268, 14}),
                                 sized({14, 60, 268, 14}));
+  new wxStaticBox(this, wxID_ANY, kStep3Label, at({7, 89, 251, 37}), sized({7, 89, 251, 37}));
   new wxButton(this, kIdCubase, kCubaseLabel, at({87, 104, 50, 14}), sized({87, 104, 50, 14}));
   NoTabStop(
       new wxButton(this, kIdAbout, kAboutLabel, at({265, 94, 50, 14}), sized({265, 94, 50, 14})));
   new wxButton(this, kIdExit, kExitLabel, at({265, 111, 50, 14}), sized({265, 111, 50, 14}));
   // Exact fit drops the theme's padding, which would otherwise hide the text in so small a button.
-  NoTabStop(new wxButton(this, kIdBrowseSysEx, kBrowseLabel, at({287, 17, 17, 14}),
-                         sized({287, 17, 17, 14}), wxBU_EXACTFIT));
-  NoTabStop(new wxButton(this, kIdBrowseScript, kBrowseLabel, at({287, 60, 17, 14}),
-                         sized({287, 60, 17, 14}), wxBU_EXACTFIT));
+  wxButton* browseSysEx =
+      NoTabStop(new wxButton(this, kIdBrowseSysEx, kBrowseLabel, at({287, 17, 17, 14}),
+                             sized({287, 17, 17, 14}), wxBU_EXACTFIT));
+  wxButton* browseScript =
+      NoTabStop(new wxButton(this, kIdBrowseScript, kBrowseLabel, at({287, 60, 17, 14}),
+                             sized({287, 60, 17, 14}), wxBU_EXACTFIT));
+  SetAccessibleName(*browseSysEx, kBrowseSysExName);
+  SetAccessibleName(*browseScript, kBrowseScriptName);
   new wxButton(this, kIdSonar, kSonarLabel, at({141, 104, 50, 14}), sized({141, 104, 50, 14}));
   // Beside the template: in step 3's free place, after Sonar in the tab order.
   new wxButton(this, kIdMore, kMoreLabel, at({195, 104, 50, 14}), sized({195, 104, 50, 14}), 0,
@@ -103,13 +105,7 @@ void CPatchNameDlg::OnInitDialog() {
       ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
       ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, aboutText.wc_str());
     }
-    for (const CMoreItem& item : MoreItems()) {
-      if (item.kind == CMoreItem::Kind::Separator) {
-        ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
-      } else {
-        ::AppendMenuW(systemMenu, MF_STRING, SystemMenuCommand(item.id), item.text.wc_str());
-      }
-    }
+    AppendMoreEntries(systemMenu);
   }
 #endif
   if (const auto synth =
@@ -149,7 +145,7 @@ bool CPatchNameDlg::ConfirmReplace(const wxString& path) {
 
 void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
   const CChooserStart start = ChooserStartFor(scriptField_->GetValue(), true);
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, kScriptWildcard,
+  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, ScriptWildcard(),
                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (chooser.ShowModal() == wxID_OK) {
     const wxString chosen = chooser.GetPath();
@@ -178,68 +174,6 @@ void CPatchNameDlg::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
 void CPatchNameDlg::OnCubase(wxCommandEvent&) { Generate(*FindFormat("cubase")); }
 
 void CPatchNameDlg::OnSonar(wxCommandEvent&) { Generate(*FindFormat("sonar")); }
-
-void CPatchNameDlg::OnMore(wxCommandEvent&) {
-  const wxWindow* more = FindWindow(kIdMore);
-  ShowMoreMenu(more->GetPosition() + wxPoint(0, more->GetSize().GetHeight()));
-}
-
-void CPatchNameDlg::OnMoreEntry(wxCommandEvent& event) { RunMoreEntry(event.GetId()); }
-
-// Right click, Shift+F10 and the Menu key; a position of -1, -1 comes from the keyboard.
-void CPatchNameDlg::OnContextMenu(wxContextMenuEvent& event) {
-  const wxPoint position = event.GetPosition();
-  ShowMoreMenu(position == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(position));
-}
-
-void CPatchNameDlg::ShowMoreMenu(wxPoint position) {
-  if (position == wxDefaultPosition) {
-    const wxWindow* focused = FindFocus();
-    position = focused && focused->GetParent() == this ? focused->GetPosition() : wxPoint(0, 0);
-  }
-  const auto menu = CreateMoreMenu(synth_.GetSynth());
-  PopupMenu(menu.get(), position);
-  focus_.Restore();
-}
-
-void CPatchNameDlg::RunMoreEntry(int id) {
-  if (const CFormat* format = MoreFormat(id)) {
-    Generate(*format);
-  } else if (const auto synth = MoreSynth(id)) {
-    ChooseSynth(CSynthModel(*synth));
-    profile_.WriteProfileString(kProfileSection, kProfileSynthKey, synth_.GetOption());
-  } else if (IsMoreReceive(id)) {
-    Receive();
-  }
-}
-
-void CPatchNameDlg::ChooseSynth(const CSynthModel& synth) {
-  synth_ = synth;
-#ifdef __WXMSW__
-  if (const HMENU systemMenu = ::GetSystemMenu(static_cast<HWND>(GetHWND()), FALSE)) {
-    const auto& rows = SynthRows();
-    ::CheckMenuRadioItem(systemMenu, SystemMenuCommand(MoreSynthId(rows.front().synth)),
-                         SystemMenuCommand(MoreSynthId(rows.back().synth)),
-                         SystemMenuCommand(MoreSynthId(synth.GetSynth())), MF_BYCOMMAND);
-  }
-#endif
-}
-
-void CPatchNameDlg::Receive() {
-#ifdef QUILLMOTH_APP_MIDI
-  CReceiveDlg window(this, profile_, sysexField_->GetValue(), synth_, midiSystem_);
-  if (window.ShowModal() == wxID_OK && window.Received()) {
-    sysexField_->SetValue(window.Received()->path);
-    if (const auto& answer = window.Received()->answer) {
-      ChooseSynth(*answer);
-      profile_.WriteProfileString(kProfileSection, kProfileSynthKey, synth_.GetOption());
-    }
-  }
-#else
-  ShowMessageBox(this, kNoMidiInThisBuild, wxICON_WARNING);
-#endif
-  focus_.Restore();
-}
 
 // Escape cancels, as the close box does; Enter is left to the focused control, so it never
 // closes the dialog.

@@ -32,6 +32,8 @@ class CPatchNameDlg final : public wxDialog {
   void OnInitDialog();
 #ifdef __WXMSW__
   WXLRESULT MSWWindowProc(WXUINT message, WXWPARAM wParam, WXLPARAM lParam) override;
+  // The More menu's entries after About.
+  void AppendMoreEntries(WXHMENU systemMenu);
 #endif
   void OnBrowseScript(wxCommandEvent& event);
   void OnBrowseSysEx(wxCommandEvent& event);

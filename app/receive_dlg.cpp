@@ -19,6 +19,7 @@
 #include "midi/open_midi_system.h"
 #include "midi/receive_failure.h"
 #include "midi/receive_progress_text.h"
+#include "patchbank/ms2000_wire.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void CReceiveDlg::CreateControls() {
   wxArrayString channels;
   for (int channel = 1; channel <= 16; ++channel) channels.Add(wxString::Format("%d", channel));
   wxArrayString kinds;
-  for (const char* text : kKindTexts) kinds.Add(text);
+  for (const ms2000::CDumpKindFacts& kind : ms2000::kDumpKinds) kinds.Add(kind.title);
   input_ = Choice(this, "input", {});
   output_ = Choice(this, "output", {});
   channel_ = Choice(this, "channel", channels);
@@ -128,9 +129,10 @@ void CReceiveDlg::ListPorts(const std::string& api) {
   Select(*input_, get(kProfileInputKey));
   Select(*output_, get(kProfileOutputKey));
   Select(*channel_, get(kProfileChannelKey));
-  if (const auto kind = DumpKindOfOption(get(kProfileKindKey))) {
-    kind_->SetSelection(static_cast<int>(
-        std::find(std::begin(kDumpKinds), std::end(kDumpKinds), *kind) - std::begin(kDumpKinds)));
+  if (const auto kind = DumpKindOfWord(get(kProfileKindKey))) {
+    kind_->SetSelection(
+        static_cast<int>(std::find(std::begin(kAllDumpKinds), std::end(kAllDumpKinds), *kind) -
+                         std::begin(kAllDumpKinds)));
   }
   // A system with inputs only, or outputs only, has nothing to receive through.
   if (input_->IsEmpty() || output_->IsEmpty()) receive_->Disable();
@@ -144,7 +146,7 @@ void CReceiveDlg::Remember() {
   put(kProfileInputKey, input_->GetStringSelection());
   put(kProfileOutputKey, output_->GetStringSelection());
   put(kProfileChannelKey, channel_->GetStringSelection());
-  put(kProfileKindKey, DumpKindOption(kDumpKinds[kind_->GetSelection()]));
+  put(kProfileKindKey, DumpKindWord(kAllDumpKinds[kind_->GetSelection()]));
 }
 
 void CReceiveDlg::OnReceive(wxCommandEvent&) {
@@ -160,7 +162,7 @@ void CReceiveDlg::OnReceive(wxCommandEvent&) {
     ShowStatus(wxString::FromUTF8("Could not open the MIDI ports: " + error));
     return;
   }
-  const CReceiveRequest request{kDumpKinds[kind_->GetSelection()],
+  const CReceiveRequest request{kAllDumpKinds[kind_->GetSelection()],
                                 channel_->GetSelection(),
                                 true,
                                 connected_->HoldsExclusiveUntilComplete(),

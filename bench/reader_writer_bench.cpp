@@ -32,26 +32,24 @@ void DecodeFromMemory(benchmark::State& state) {
 }
 BENCHMARK(DecodeFromMemory);
 
-void WriteScript(benchmark::State& state, ScriptFormat format) {
+void WriteScript(benchmark::State& state, FormatWriter writer) {
   const Bytes dump = BuildDump(kFunctionPrograms);
   CMemorySource source(dump.data(), dump.size());
   CPatchBank bank;
   if (!bank.LoadSysEx(source)) state.SkipWithError("dump did not load");
+  CRenderOptions options;
+  options.sysexPath = "/home/user/dumps/factory.syx";
   std::size_t written = 0;
   for (auto _ : state) {
     std::ostringstream out;
-    if (format == ScriptFormat::Cubase) {
-      WriteCubaseScript(out, bank, "/home/user/dumps/factory.syx");
-    } else {
-      WriteSonarScript(out, bank);
-    }
+    writer(out, bank, options);
     written += out.str().size();
     benchmark::DoNotOptimize(out);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(written));
 }
-BENCHMARK_CAPTURE(WriteScript, Cubase, ScriptFormat::Cubase);
-BENCHMARK_CAPTURE(WriteScript, Sonar, ScriptFormat::Sonar);
+BENCHMARK_CAPTURE(WriteScript, Cubase, WriteCubaseScript);
+BENCHMARK_CAPTURE(WriteScript, Sonar, WriteSonarScript);
 
 }  // namespace
 

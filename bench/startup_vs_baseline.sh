@@ -8,7 +8,7 @@ set -euo pipefail
 build=${1:-build/default}
 runs=${2:-40}
 if [ -z "${BENCH_ON_DISPLAY:-}" ]; then
-  BENCH_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+  BENCH_ON_DISPLAY=1 exec "$(dirname "$0")/../scripts/on-virtual-display" "$0" "$@"
 fi
 timer=$build/bench/startup/quillmoth_map_timer
 work=$(mktemp -d)

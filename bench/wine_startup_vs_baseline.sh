@@ -10,7 +10,7 @@ linux_build=${1:-build/default}
 mingw_build=${2:-build/mingw}
 runs=${3:-20}
 if [ -z "${BENCH_ON_DISPLAY:-}" ]; then
-  BENCH_ON_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+  BENCH_ON_DISPLAY=1 exec "$(dirname "$0")/../scripts/on-virtual-display" "$0" "$@"
 fi
 timer=$linux_build/bench/startup/quillmoth_map_timer
 wine=/usr/lib/wine/wine64

@@ -8,13 +8,13 @@
 
 #include "cli/usage.h"
 #include "generate/formats.h"
+#include "patchbank/ms2000_wire.h"
 #include "patchbank/synth_model.h"
 #include "quillmoth_version.h"
 
 namespace {
 
 constexpr const char* kProgram = kProgramName;
-const char* const kKinds[] = {"programs", "current", "all"};
 constexpr char kSynthWhat[] = "the synth whose labels, names and groups the file carries";
 
 // A value check whose text completes "--option ..." in the usage error.
@@ -134,7 +134,7 @@ void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine
   command.add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
       ->required();
   AddSynthOption(command, line, kSynthWhat);
-  if (std::string(format.name) == "midnam") {
+  if (format.takesModel) {
     command
         .add_option("--model", line.midnamModel,
                     "the model the document names (default: the synth's, MS2000 or microKORG)")
@@ -173,7 +173,8 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
   receive.add_option("--channel", values.channel, "the synth's global MIDI channel (default 1)")
       ->type_name("1-16")
       ->check(ChannelNumber());
-  const std::vector<std::string> kinds(std::begin(kKinds), std::end(kKinds));
+  std::vector<std::string> kinds;
+  for (const auto& kind : ms2000::kDumpKinds) kinds.emplace_back(kind.word);
   receive
       .add_option("--kind", line.kind,
                   "the 128 programs (default), the current one being edited, or all with the "

@@ -30,9 +30,9 @@ struct CReceiveOptions {
   std::string dumpPath;
 };
 
-// The command line allowed only these.
+// The command line allowed only the kinds' words.
 DumpKind KindOf(const std::string& text) {
-  return DumpKindOfOption(text).value_or(DumpKind::Programs);
+  return DumpKindOfWord(text).value_or(DumpKind::Programs);
 }
 
 bool StderrIsTerminal() {
@@ -90,8 +90,8 @@ int ReceiveCommand(const CCommandLine& line) {
   CReceiveSession session(
       {options.kind, options.channel, true, system.HoldsExclusiveUntilComplete(), {}}, clock.Now());
   RunReceiveSession(session, system, system, clock, reporter);
-  reporter.Finish();
   const CReceiveResult& result = session.Result();
+  reporter.Finish(result.outcome == ReceiveOutcome::Received);
   if (result.outcome != ReceiveOutcome::Received) {
     std::cerr << ReceiveFailureText(result, options.kind, options.channel, kCommandLineWording)
               << '\n';

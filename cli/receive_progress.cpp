@@ -27,12 +27,16 @@ void CReceiveProgressReporter::OnProgress(const CReceiveProgress& progress) {
     out_ << request_ << '\n';
     announced_ = true;
   }
+  expected_ = progress.expected;
   if (!terminal_) {
     if (progress.answerStarted && !answerStarted_) out_ << "receiving the answer\n" << std::flush;
     answerStarted_ = progress.answerStarted;
     return;
   }
-  std::string bar = ProgressBar(progress);
+  Draw(ProgressBar(progress));
+}
+
+void CReceiveProgressReporter::Draw(std::string bar) {
   if (bar == bar_) return;
   // Padding covers a longer line drawn before.
   const std::size_t width = std::max(bar.size(), bar_.size());
@@ -44,7 +48,10 @@ void CReceiveProgressReporter::OnIdentified(const std::optional<CDeviceIdentity>
   if (identity) out_ << "the synth identified itself as " << DescribeIdentity(*identity) << '\n';
 }
 
-void CReceiveProgressReporter::Finish() {
+void CReceiveProgressReporter::Finish(bool complete) {
+  if (terminal_ && complete && announced_) {
+    Draw(ProgressBar({true, expected_, expected_, std::chrono::milliseconds(0), false}));
+  }
   if (terminal_ && !bar_.empty()) out_ << '\n';
   bar_.clear();
 }

@@ -14,8 +14,9 @@ class CReceiveProgressReporter final : public CReceiveObserver {
   void OnProgress(const CReceiveProgress& progress) override;
   // Older firmware does not answer: then nothing is said.
   void OnIdentified(const std::optional<CDeviceIdentity>& identity) override;
-  // Ends the bar's line, so that what follows starts on a line of its own.
-  void Finish();
+  // Ends the bar's line, so that what follows starts on a line of its own; after a whole dump
+  // arrived (`complete`) the bar shows all of it first, however late its last look came.
+  void Finish(bool complete);
 
  private:
   std::ostream& out_;
@@ -23,7 +24,10 @@ class CReceiveProgressReporter final : public CReceiveObserver {
   std::string request_;
   bool announced_ = false;
   bool answerStarted_ = false;
+  void Draw(std::string bar);
+
   std::string bar_;
+  std::size_t expected_ = 0;
 };
 
 // The bar's text: "[#####-----] 18500 of 37163 bytes, about 6 s left", or for a held answer

@@ -64,7 +64,7 @@ std::vector<CUsage> Usages(bool withMidi) {
   std::vector<CUsage> usages;
   for (const CFormat& format : Formats()) {
     if (format.target != FormatTarget::File) continue;
-    const std::string options = std::string(format.name) == "midnam" ? " [--model NAME]" : "";
+    const std::string options = format.takesModel ? " [--model NAME]" : "";
     usages.push_back({format.command, "SYSEX " + OutputName(format) + options,
                       std::string("write ") + format.writes});
   }

@@ -11,17 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "patchbank/patch_bank.h"
-#include "patchbank/synth_model.h"
-
-// What a format may take besides the bank.
-struct CRenderOptions {
-  std::string sysexPath;              // named exactly as given in the Cubase script's comment line
-  CSynthModel synth = CSynthModel();  // whose labels, names and groups the file carries
-  std::string midnamModel;            // the .midnam's Model; empty for the synth's own
-};
-
-using FormatRenderer = std::string (*)(const CPatchBank& bank, const CRenderOptions& options);
+#include "generate/format_writer.h"
 
 // Where a format goes: a file named by the user ("-" for standard output), or standard output
 // as one of the choices of a list command (`names --format json`).
@@ -30,11 +20,14 @@ enum class FormatTarget { File, List };
 struct CFormat {
   const char* name;       // unique: "cubase", ..., and for lists the --format value, "json"
   const char* command;    // the command that writes it: "cubase", or "names" for every list
+  const char* title;      // as buttons and menus name it: "Cubase", "Name list"
   const char* writes;     // what it writes, as help texts say: "a Cubase patch-name script"
   const char* extension;  // the usual one, dot included
+  const char* filter;     // its file chooser filter's name: "Text Files"
   FormatTarget target;
-  bool inDialog;  // offered by one of the dialog's buttons
-  FormatRenderer render;
+  bool inDialog;    // offered by one of the dialog's buttons
+  bool takesModel;  // takes --model, the device name the file gives (CRenderOptions::midnamModel)
+  FormatWriter write;
 };
 
 // Every format, in the order help texts list them.

@@ -3,15 +3,18 @@
 
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
+#include "generate/same_file.h"
 #include "patchbank/patch_bank.h"
 
 namespace {
 
+bool WritesAFile(const CGenerationRequest& request) {
+  return !request.standardOutput ||
+         (request.format->target != FormatTarget::List && request.outPath != kStandardOutput);
+}
+
 WriteOutcome Deliver(const CGenerationRequest& request, std::string_view content) {
-  const bool toStandardOutput =
-      request.standardOutput &&
-      (request.format->target == FormatTarget::List || request.outPath == kStandardOutput);
-  if (!toStandardOutput) return WriteFileSafely(request.outPath, content);
+  if (WritesAFile(request)) return WriteFileSafely(request.outPath, content);
   return request.standardOutput(content) ? WriteOutcome::Written : WriteOutcome::WriteFailed;
 }
 
@@ -28,6 +31,11 @@ bool GeneratePatchNames(const CGenerationRequest& request, CGenerationHost& host
   CPatchBank bank;
   if (!bank.LoadSysEx(sysexPath)) {
     host.ShowWarning(ParseFailedMessage(bank.GetError()));
+    return false;
+  }
+  // The user's only copy of the synth's programs, perhaps: never replaced by its patch names.
+  if (WritesAFile(request) && NamesSameFile(request.outPath, sysexPath)) {
+    host.ShowWarning(kMsgSameFile);
     return false;
   }
   const WriteOutcome outcome =

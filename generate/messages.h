@@ -21,6 +21,9 @@ inline constexpr char kMsgTargetUnreadable[] =
 inline constexpr char kMsgNotDurable[] =
     "Doh ! I wrote the new script file, but could not make sure that it is safely on the disk: it "
     "may be lost if the power fails.";
+inline constexpr char kMsgSameFile[] =
+    "Doh ! I will not write the script file over the SysEx file it is made from: that would "
+    "destroy the dump. Please choose another name for the script file.";
 inline constexpr char kMsgSuccess[] = "Successfully generated patch name script";
 
 // "Doh ! I could not parse that SysEx file because <reason>."

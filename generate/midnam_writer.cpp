@@ -1,7 +1,6 @@
 // The .midnam writer.
 #include "generate/midnam_writer.h"
 
-#include <sstream>
 #include <string>
 
 #include "generate/name_text.h"
@@ -48,8 +47,9 @@ bool IsMidnamModel(std::string_view model) {
   return true;
 }
 
-void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth,
-                 std::string_view model) {
+void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options) {
+  const CSynthModel& synth = options.synth;
+  const std::string_view model = options.midnamModel;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<!DOCTYPE MIDINameDocument PUBLIC \"-//MIDI Manufacturers Association//DTD "
          "MIDINameDocument 1.0//EN\" \"http://www.midi.org/dtds/MIDINameDocument10.dtd\">\n"
@@ -94,10 +94,4 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& s
          "    </ChannelNameSet>\n"
          "  </MasterDeviceNames>\n"
          "</MIDINameDocument>\n";
-}
-
-std::string RenderMidnam(const CPatchBank& bank, const CSynthModel& synth, std::string_view model) {
-  std::ostringstream out(std::ios::out | std::ios::binary);
-  WriteMidnam(out, bank, synth, model);
-  return out.str();
 }

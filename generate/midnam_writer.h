@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "patchbank/patch_bank.h"
-#include "patchbank/synth_model.h"
+#include "generate/format_writer.h"
 
 // A Model a host can show and tell apart: UTF-8 text, not empty, without control characters
 // and without spaces at either end (hosts trim them, so two names could become one).
@@ -15,11 +14,8 @@ bool IsMidnamModel(std::string_view model);
 
 // One bank of all 128 patches, each selected by its program change alone, for all 16 channels:
 // hosts file a patch under its bank's bank select, which the synth neither needs nor wants (its
-// knobs may send CC 0/32), so no bank has one. The document names the device "Korg" and `model`,
-// or the synth's own model ("MS2000", "microKORG") when `model` is empty; Ardour keeps only the
-// first document of each Model, so files from two dumps load side by side only under two
-// names. A `model` given must pass IsMidnamModel.
-void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth,
-                 std::string_view model = {});
-std::string RenderMidnam(const CPatchBank& bank, const CSynthModel& synth,
-                         std::string_view model = {});
+// knobs may send CC 0/32), so no bank has one. The document names the device "Korg" and the
+// options' midnamModel, or the synth's own model ("MS2000", "microKORG") when that is empty;
+// Ardour keeps only the first document of each Model, so files from two dumps load side by side
+// only under two names. A midnamModel given must pass IsMidnamModel.
+void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options);

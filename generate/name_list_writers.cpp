@@ -7,13 +7,15 @@ namespace {
 constexpr int kPatchCount = static_cast<int>(CPatchBank::kPatchCount);
 }  // namespace
 
-void WriteNameListText(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
+void WriteNameListText(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options) {
+  const CSynthModel& synth = options.synth;
   for (int index = 0; index < kPatchCount; ++index) {
     out << synth.Label(index) << ' ' << bank.GetName(index) << '\n';
   }
 }
 
-void WriteNameListJson(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
+void WriteNameListJson(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options) {
+  const CSynthModel& synth = options.synth;
   out << "[\n";
   for (int index = 0; index < kPatchCount; ++index) {
     out << "  {\"index\": " << index << ", \"label\": \"" << synth.Label(index)
@@ -24,7 +26,8 @@ void WriteNameListJson(std::ostream& out, const CPatchBank& bank, const CSynthMo
   out << "]\n";
 }
 
-void WriteNameListCsv(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
+void WriteNameListCsv(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options) {
+  const CSynthModel& synth = options.synth;
   out << "index,label,name,program_change\r\n";
   for (int index = 0; index < kPatchCount; ++index) {
     out << index << ',' << synth.Label(index) << ',' << CsvQuote(ExactName(bank.GetName(index)))

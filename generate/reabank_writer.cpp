@@ -3,7 +3,8 @@
 
 #include "generate/name_text.h"
 
-void WriteReaBank(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
+void WriteReaBank(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options) {
+  const CSynthModel& synth = options.synth;
   // REAPER wants numbers on the Bank line ("*" is an extension of Reaticulate's). The synth
   // selects all 128 programs by program change and may have CC 0 and 32 on its knobs, hence the
   // hint to the user.

@@ -3,8 +3,7 @@
 
 #include <ostream>
 
-#include "patchbank/patch_bank.h"
-#include "patchbank/synth_model.h"
+#include "generate/format_writer.h"
 
 // One bank, then one "PROGRAM LABEL NAME" line for each of the 128 programs.
-void WriteReaBank(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth);
+void WriteReaBank(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options);

@@ -1,8 +1,6 @@
 // Both patch-name formats. Every patch is listed, empty ones included, names with their padding.
 #include "script_writers.h"
 
-#include <sstream>
-
 #include "generate/line_writer.h"
 #include "generate/system_code_page.h"
 
@@ -15,12 +13,12 @@ std::string CubaseEntry(int index) { return "[p2, " + std::to_string(index) + ",
 
 }  // namespace
 
-void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::string& sysexPath,
-                       const CSynthModel& synth) {
+void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options) {
+  const CSynthModel& synth = options.synth;
   CLineWriter lines(out);
   lines.Line("[cubase parse file]")
       .Line("[parser version 0001]")
-      .Line("[comment] ", InSystemCodePage(sysexPath))
+      .Line("[comment] ", InSystemCodePage(options.sysexPath))
       .Line()
       .Line("[creators first name]\tCorvane")
       .Line("[creators last name]\tHaldrex")
@@ -52,7 +50,8 @@ void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const std::str
   lines.Line("[end]");
 }
 
-void WriteSonarScript(std::ostream& out, const CPatchBank& bank, const CSynthModel& synth) {
+void WriteSonarScript(std::ostream& out, const CPatchBank& bank, const CRenderOptions& options) {
+  const CSynthModel& synth = options.synth;
   CLineWriter lines(out);
   lines.Line(kSonarRule)
       .Line()
@@ -64,15 +63,4 @@ void WriteSonarScript(std::ostream& out, const CPatchBank& bank, const CSynthMod
                bank.GetName(index));
   }
   lines.Line().Line(kSonarRule);
-}
-
-std::string RenderScript(ScriptFormat format, const CPatchBank& bank, const std::string& sysexPath,
-                         const CSynthModel& synth) {
-  std::ostringstream out(std::ios::out | std::ios::binary);
-  if (format == ScriptFormat::Cubase) {
-    WriteCubaseScript(out, bank, sysexPath, synth);
-  } else {
-    WriteSonarScript(out, bank, synth);
-  }
-  return out.str();
 }

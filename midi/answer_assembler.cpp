@@ -8,9 +8,6 @@ namespace {
 
 using ms2000::kExclusiveEnd;
 using ms2000::kExclusiveStart;
-// Clock, start, stop, sensing and reset may come between any two bytes, even inside an exclusive.
-constexpr std::uint8_t kFirstRealTime = 0xF8;
-constexpr std::size_t kRefusalSize = 6;
 // Another device's exclusive is skipped, not kept, but one that never ends must not keep the
 // receive waiting: none is expected to be longer than the longest MS2000 dump.
 const std::size_t kLongestForeignExclusive = AnswerSize(DumpKind::AllData) + 256;
@@ -18,7 +15,7 @@ const std::size_t kLongestForeignExclusive = AnswerSize(DumpKind::AllData) + 256
 }  // namespace
 
 CAnswerAssembler::Event CAnswerAssembler::Feed(std::uint8_t byte) {
-  if (byte >= kFirstRealTime) return Event::None;
+  if (ms2000::IsRealTime(byte)) return Event::None;
   if (byte == kExclusiveStart) {
     // An exclusive ends at the next status byte even when its F7 got lost.
     if (state_ == State::Answer) return Event::Broken;
@@ -69,14 +66,14 @@ void CAnswerAssembler::ClassifyHeader() {
     }
     return;
   }
-  const std::uint8_t function = message_[4];
+  const std::uint8_t function = ms2000::FunctionOf(message_);
   const bool ours = message_[1] == ms2000::kKorgId &&
                     message_[2] == (ms2000::kFormatId | channel_) &&
                     message_[3] == ms2000::kModelId;
   const auto kind = KindOfAnswerFunction(function);
-  if (ours && (kind || function == kRefusalFunction)) {
+  if (ours && (kind || function == ms2000::kRefusalFunction)) {
     state_ = State::Answer;
-    answerSize_ = kind ? AnswerSize(*kind) : kRefusalSize;
+    answerSize_ = kind ? AnswerSize(*kind) : ms2000::kRefusalSize;
   } else {
     state_ = State::Foreign;
     message_.clear();

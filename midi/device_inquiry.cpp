@@ -18,8 +18,6 @@ constexpr std::uint8_t kIdentityReply = 0x02;
 // F0 7E dev 06 02, the manufacturer, family 2, member 2, version 4, F7.
 constexpr std::size_t kReplySizeWithoutManufacturer = kLongestIdentityReply - 3;
 
-constexpr std::chrono::milliseconds kPollInterval{5};
-
 struct CKnownMember {
   const CSynthRow* row;
   const CSynthMember* member;

@@ -4,25 +4,25 @@
 #include <algorithm>
 
 #include "midi/receive_session.h"
+#include "patchbank/ms2000_wire.h"
 #include "patchbank/patch_bank.h"
 
 namespace {
 
 using std::chrono::milliseconds;
 
-constexpr std::uint8_t kFirstRealTime = 0xF8;
-
 }  // namespace
 
 CReceiveResult ExamineAnswer(const MidiBytes& answer, DumpKind kind) {
-  if (answer.size() > 4 && answer[4] == kRefusalFunction) {
+  if (answer.size() > ms2000::kFunctionIndex &&
+      ms2000::FunctionOf(answer) == ms2000::kRefusalFunction) {
     return {ReceiveOutcome::Refused, {}, {}, std::nullopt};
   }
   CPatchBank bank;
   if (!bank.LoadSysEx(answer.data(), answer.size())) {
     return {ReceiveOutcome::Broken, {}, bank.GetError(), std::nullopt};
   }
-  const auto receivedKind = KindOfAnswerFunction(answer[4]);
+  const auto receivedKind = KindOfAnswerFunction(ms2000::FunctionOf(answer));
   if (receivedKind != kind) return {ReceiveOutcome::WrongKind, {}, {}, receivedKind};
   return {ReceiveOutcome::Received, answer, {}, kind};
 }
@@ -42,7 +42,10 @@ void CDumpReceiver::Feed(const MidiBytes& bytes, milliseconds now) {
     if (Done()) return;
     // Only bytes of exclusive messages keep the wait going: a synth that stopped half way
     // still sends active sensing, and a keyboard on the same cable may play on.
-    if (byte < kFirstRealTime && (byte == 0xF0 || assembler_.InExclusive())) lastByte_ = now;
+    if (!ms2000::IsRealTime(byte) &&
+        (byte == ms2000::kExclusiveStart || assembler_.InExclusive())) {
+      lastByte_ = now;
+    }
     switch (assembler_.Feed(byte)) {
       case CAnswerAssembler::Event::None:
         break;

@@ -8,12 +8,17 @@
 #include <atomic>
 #include <cstddef>
 
+#include "patchbank/ms2000_wire.h"
+
 namespace {
 
-// Twice the longest dump: between two looks at the input (5 ms) a MIDI cable brings 16 bytes,
-// and even a sender on the same machine cannot honestly need more.
+// Twice the longest dump, rounded up to the power of two JACK's ring buffer takes anyway: between
+// two looks at the input (5 ms) a MIDI cable brings 16 bytes, and even a sender on the same
+// machine cannot honestly need more.
 constexpr std::size_t kRingSize = 1 << 17;
-constexpr jack_midi_data_t kFirstRealTime = 0xF8;
+static_assert(kRingSize >= 2 * ms2000::kAllDataDumpSize &&
+                  kRingSize / 2 < 2 * ms2000::kAllDataDumpSize,
+              "the smallest power of two that holds two of the longest dump");
 
 }  // namespace
 
@@ -38,7 +43,7 @@ struct CJackInput::CImpl {
       jack_midi_event_t event;
       if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0) continue;
       // Clock and sensing would only crowd out what matters; the receiver skips them anyway.
-      if (event.size == 1 && event.buffer[0] >= kFirstRealTime) continue;
+      if (event.size == 1 && ms2000::IsRealTime(event.buffer[0])) continue;
       // Once a byte is lost the stream means nothing more: nothing after it is kept either.
       if (impl.overflowed || jack_ringbuffer_write_space(impl.ring) < event.size) {
         impl.overflowed = true;

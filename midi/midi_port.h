@@ -31,6 +31,10 @@ class CMidiInput {
   virtual Fault InputFault() const { return Fault::None; }
 };
 
+// How long a receiving loop sleeps between two looks at the input: short enough for a smooth
+// progress bar, long enough to leave the processor alone.
+inline constexpr std::chrono::milliseconds kPollInterval{5};
+
 class CClock {
  public:
   virtual ~CClock() = default;

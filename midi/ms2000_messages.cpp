@@ -1,28 +1,16 @@
 // Request and answer bytes of the MS2000's program dumps.
 #include "midi/ms2000_messages.h"
 
+#include <iterator>
+
 #include "patchbank/ms2000_wire.h"
 
 namespace {
 
-struct CKindBytes {
-  std::uint8_t request;
-  std::uint8_t answer;
-  std::size_t answerSize;
-  const char* name;
-  const char* option;
-};
+static_assert(std::size(ms2000::kDumpKinds) == std::size(kAllDumpKinds));
 
-const CKindBytes& BytesOf(DumpKind kind) {
-  static const CKindBytes kinds[] = {
-      {ms2000::kCurrentProgramRequest, ms2000::kCurrentProgramDump, ms2000::kCurrentProgramDumpSize,
-       "current program dump", "current"},
-      {ms2000::kProgramRequest, ms2000::kProgramDump, ms2000::kProgramDumpSize, "program dump",
-       "programs"},
-      {ms2000::kAllDataRequest, ms2000::kAllDataDump, ms2000::kAllDataDumpSize, "all data dump",
-       "all"},
-  };
-  return kinds[static_cast<int>(kind)];
+const ms2000::CDumpKindFacts& FactsOf(DumpKind kind) {
+  return ms2000::kDumpKinds[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace
@@ -32,25 +20,26 @@ MidiBytes DumpRequest(DumpKind kind, int channel) {
           ms2000::kKorgId,
           static_cast<std::uint8_t>(ms2000::kFormatId | (channel & 0x0F)),
           ms2000::kModelId,
-          BytesOf(kind).request,
+          FactsOf(kind).request,
           ms2000::kExclusiveEnd};
 }
 
-std::uint8_t AnswerFunction(DumpKind kind) { return BytesOf(kind).answer; }
-std::size_t AnswerSize(DumpKind kind) { return BytesOf(kind).answerSize; }
-const char* DumpKindName(DumpKind kind) { return BytesOf(kind).name; }
-const char* DumpKindOption(DumpKind kind) { return BytesOf(kind).option; }
+std::uint8_t AnswerFunction(DumpKind kind) { return FactsOf(kind).answer; }
+std::size_t AnswerSize(DumpKind kind) { return FactsOf(kind).answerSize; }
+const char* DumpKindName(DumpKind kind) { return FactsOf(kind).name; }
 
-std::optional<DumpKind> DumpKindOfOption(std::string_view option) {
-  for (const DumpKind kind : kDumpKinds) {
-    if (option == DumpKindOption(kind)) return kind;
+std::optional<DumpKind> KindOfAnswerFunction(std::uint8_t function) {
+  for (const DumpKind kind : kAllDumpKinds) {
+    if (AnswerFunction(kind) == function) return kind;
   }
   return std::nullopt;
 }
 
-std::optional<DumpKind> KindOfAnswerFunction(std::uint8_t function) {
-  for (const DumpKind kind : kDumpKinds) {
-    if (AnswerFunction(kind) == function) return kind;
+const char* DumpKindWord(DumpKind kind) { return FactsOf(kind).word; }
+
+std::optional<DumpKind> DumpKindOfWord(std::string_view word) {
+  for (const DumpKind kind : kAllDumpKinds) {
+    if (word == FactsOf(kind).word) return kind;
   }
   return std::nullopt;
 }

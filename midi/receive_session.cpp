@@ -1,13 +1,6 @@
 // The inquiry, then the dump: the order of a receive and the loop that drives it on real ports.
 #include "midi/receive_session.h"
 
-namespace {
-
-// Short enough for a smooth progress bar, long enough to leave the processor alone.
-constexpr std::chrono::milliseconds kPollInterval{5};
-
-}  // namespace
-
 CReceiveSession::CReceiveSession(const CReceiveRequest& request, std::chrono::milliseconds now)
     : request_(request) {
   if (request.identify) {

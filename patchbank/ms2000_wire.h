@@ -14,6 +14,18 @@ inline constexpr std::uint8_t kKorgId = 0x42;
 inline constexpr std::uint8_t kFormatId = 0x30;  // high nibble; the low one is the MIDI channel
 inline constexpr std::uint8_t kModelId = 0x58;
 inline constexpr std::size_t kHeaderSize = 5;
+inline constexpr std::size_t kFunctionIndex = kHeaderSize - 1;
+
+// The function byte of a message that holds at least a whole header.
+template <typename Message>
+constexpr std::uint8_t FunctionOf(const Message& message) {
+  return static_cast<std::uint8_t>(message[kFunctionIndex]);
+}
+
+// Clock, start, stop, sensing and reset: single bytes from F8 up that may come between any two
+// bytes of another message, even inside an exclusive.
+inline constexpr std::uint8_t kFirstRealTime = 0xF8;
+constexpr bool IsRealTime(std::uint8_t byte) { return byte >= kFirstRealTime; }
 
 // The dumps' function codes, and the requests that ask for them.
 inline constexpr std::uint8_t kCurrentProgramDump = 0x40;
@@ -22,6 +34,9 @@ inline constexpr std::uint8_t kAllDataDump = 0x50;
 inline constexpr std::uint8_t kCurrentProgramRequest = 0x10;
 inline constexpr std::uint8_t kProgramRequest = 0x1C;
 inline constexpr std::uint8_t kAllDataRequest = 0x0F;
+// The answer to a request the synth cannot serve (data load error): F0 42 3g 58 24 F7.
+inline constexpr std::uint8_t kRefusalFunction = 0x24;
+inline constexpr std::size_t kRefusalSize = kHeaderSize + 1;
 
 // One program record, decoded: a 12-byte name, then the parameters.
 inline constexpr std::size_t kRecordSize = 254;
@@ -48,6 +63,26 @@ constexpr std::size_t DumpSize(std::size_t records, std::size_t trailer = 0) {
 inline constexpr std::size_t kCurrentProgramDumpSize = DumpSize(1);
 inline constexpr std::size_t kProgramDumpSize = DumpSize(kPatchCount);
 inline constexpr std::size_t kAllDataDumpSize = DumpSize(kPatchCount, kAllDataTrailerSize);
+
+// The dumps a request can ask for, in the order menus and help list them, the default first: the
+// word the command line and the page take, the page's menu title, the name messages give it, the
+// request and answer functions and the answer's whole length.
+struct CDumpKindFacts {
+  const char* word;
+  const char* title;
+  const char* name;
+  std::uint8_t request;
+  std::uint8_t answer;
+  std::size_t answerSize;
+};
+inline constexpr CDumpKindFacts kDumpKinds[] = {
+    {"programs", "Programs (all 128)", "program dump", kProgramRequest, kProgramDump,
+     kProgramDumpSize},
+    {"current", "Current program", "current program dump", kCurrentProgramRequest,
+     kCurrentProgramDump, kCurrentProgramDumpSize},
+    {"all", "All data (programs and global settings)", "all data dump", kAllDataRequest,
+     kAllDataDump, kAllDataDumpSize},
+};
 
 static_assert(kCurrentProgramDumpSize == 297 && kProgramDumpSize == 37163 &&
                   kAllDataDumpSize == 37392,

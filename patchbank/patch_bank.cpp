@@ -19,7 +19,7 @@ std::size_t ExpectedPatchCount(const std::array<std::uint8_t, kHeaderSize>& head
       header[3] != kModelId) {
     return 0;
   }
-  switch (header[4]) {
+  switch (FunctionOf(header)) {
     case kCurrentProgramDump:
       return 1;
     case kProgramDump:
@@ -101,7 +101,7 @@ bool CPatchBank::Decode(Source& source) {
     }
   }
 
-  if (header[4] == kAllDataDump) {
+  if (FunctionOf(header) == kAllDataDump) {
     for (std::size_t i = 0; i < kAllDataTrailerSize && !failed; ++i) {
       std::uint8_t ignored = 0;
       failed = !source.ReadByte(ignored);

@@ -5,12 +5,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "generate/messages.h"
 #include "generate/name_text.h"
 #include "generate/patch_label.h"
+#include "patchbank/ms2000_wire.h"
 #include "patchbank/patch_bank.h"
 #include "web/web_formats.h"
 #include "web/web_receiver.h"
@@ -105,15 +107,27 @@ val Texts() {
   return texts;
 }
 
+// The page's dump menu: its entries' numbers are those of the kinds' order.
+val DumpKinds() {
+  val kinds = val::array();
+  for (const auto& kind : ms2000::kDumpKinds) {
+    val entry = val::object();
+    entry.set("word", std::string(kind.word));
+    entry.set("title", std::string(kind.title));
+    kinds.call<void>("push", entry);
+  }
+  return kinds;
+}
+
 DumpKind KindFromMenu(int kind) {
-  const DumpKind kinds[] = {DumpKind::Programs, DumpKind::CurrentProgram, DumpKind::AllData};
-  return kinds[kind >= 0 && kind < 3 ? kind : 0];
+  return kind >= 0 && kind < static_cast<int>(std::size(kAllDumpKinds)) ? kAllDumpKinds[kind]
+                                                                        : DumpKind::Programs;
 }
 
 // A reception as the script drives it: times as the page's clock gives them, bytes as arrays.
 class CPageReceiver {
  public:
-  // `kind` as the page's menu numbers them: 0 programs, 1 current program, 2 all data.
+  // `kind` as the page's menu numbers them, in the kinds' order.
   CPageReceiver(int kind, int channel, double now)
       : receiver_(KindFromMenu(kind), channel & 0x0F, PageTime(now)) {}
 
@@ -145,6 +159,7 @@ class CPageReceiver {
 EMSCRIPTEN_BINDINGS(quillmoth) {
   emscripten::function("formats", &FormatsOfPage);
   emscripten::function("texts", &Texts);
+  emscripten::function("dumpKinds", &DumpKinds);
   emscripten::class_<CWebDump>("Dump")
       .constructor<>()
       .function("load", &CWebDump::Load)

@@ -2,24 +2,6 @@
 #include "web/web_formats.h"
 
 #include <algorithm>
-#include <string_view>
-
-namespace {
-
-// The names sequencer users know the formats by; a format added to the table later shows its
-// own name until it is given one here.
-std::string TitleOf(const CFormat& format) {
-  const std::pair<std::string_view, const char*> titles[] = {
-      {"cubase", "Cubase"},  {"sonar", "Sonar"}, {"reabank", "REAPER"}, {"midnam", "MIDNAM"},
-      {"text", "Name list"}, {"json", "JSON"},   {"csv", "CSV"},
-  };
-  for (const auto& [name, title] : titles) {
-    if (name == format.name) return title;
-  }
-  return format.name;
-}
-
-}  // namespace
 
 std::vector<CPageFormat> PageFormats() {
   std::vector<CPageFormat> formats;
@@ -31,7 +13,7 @@ std::vector<CPageFormat> PageFormats() {
       return page.extension == extension;
     });
     if (taken) extension = "." + std::string(format.command) + extension;
-    formats.push_back({&format, TitleOf(format), extension});
+    formats.push_back({&format, format.title, extension});
   }
   return formats;
 }

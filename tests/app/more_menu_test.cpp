@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "app/app_texts.h"
+#include "app/chooser_paths.h"
 #include "app/patch_name_dlg.h"
 #include "app/profile_store.h"
 #include "app/resource_ids.h"
+#include "generate/formats.h"
 #include "generate/messages.h"
-#include "generate/script_writers.h"
 #include "patchbank/patch_bank.h"
 #include "tests/app/modal_expectations.h"
 #include "tests/support/dump_builder.h"
@@ -130,7 +131,7 @@ TEST_F(MoreMenuTest, TheSynthChoiceIsRememberedAndTheTemplatesButtonsWriteItsLab
   CPatchBank bank;
   ASSERT_TRUE(bank.LoadSysEx(dump_));
   EXPECT_EQ(ReadFile(script),
-            RenderScript(ScriptFormat::Cubase, bank, dump_, CSynthModel(Synth::MicroKorg)));
+            RenderFormat(*FindFormat("cubase"), bank, {dump_, CSynthModel(Synth::MicroKorg), ""}));
 
   // A value this version does not know reads as the MS2000.
   for (const char* unknown : {"microKORG", "ms2000r", "", "MicroKorg"}) {
@@ -144,16 +145,17 @@ TEST_F(MoreMenuTest, CtrlOAndCtrlSOpenTheTwoChoosers) {
   struct Case {
     int key;
     long style;
-    const char* wildcard;
+    wxString wildcard;
   };
   for (const Case& c : {Case{'O', wxFD_OPEN | wxFD_FILE_MUST_EXIST, kSysExWildcard},
-                        Case{'S', wxFD_SAVE | wxFD_OVERWRITE_PROMPT, kScriptWildcard}}) {
+                        Case{'S', wxFD_SAVE | wxFD_OVERWRITE_PROMPT, ScriptWildcard()}}) {
     CPatchNameDlg dialog(profile_);
     wxKeyEvent key(wxEVT_CHAR_HOOK);
     key.m_keyCode = c.key;
     key.m_controlDown = true;
     const std::string chosen = c.key == 'O' ? dump_ : folder_.File("chosen.reabank");
-    wxTEST_DIALOG(dialog.ProcessWindowEvent(key), CExpectFileDialog(c.style, c.wildcard, chosen));
+    wxTEST_DIALOG(dialog.ProcessWindowEvent(key),
+                  CExpectFileDialog(c.style, c.wildcard.utf8_string(), chosen));
     wxTextCtrl& field = c.key == 'O' ? dialog.SysExField() : dialog.ScriptField();
     EXPECT_EQ(field.GetValue().utf8_string(), chosen);
   }

@@ -55,10 +55,10 @@ wxKeyEvent Key(int code) {
 std::string Text(wxTextCtrl& field) { return field.GetValue().utf8_string(); }
 
 // The file the dialog should have written: what the writers make of the same dump and path.
-std::string Expected(ScriptFormat format, const std::string& sysexPath) {
+std::string Expected(FormatWriter writer, const std::string& sysexPath) {
   CPatchBank bank;
   EXPECT_TRUE(bank.LoadSysEx(sysexPath));
-  return RenderScript(format, bank, sysexPath);
+  return Render(writer, bank, {sysexPath, CSynthModel(), ""});
 }
 
 class PatchNameDlgTest : public testing::Test {
@@ -102,11 +102,11 @@ TEST_F(PatchNameDlgTest, TabVisitsTheTemplatesTabStopsInOrder) {
 TEST_F(PatchNameDlgTest, EachGenerateButtonWritesItsFormatAndARestartRestoresBothPaths) {
   struct Case {
     int button;
-    ScriptFormat format;
+    FormatWriter writer;
     std::string scriptName;
   };
-  for (const Case& c : {Case{kIdCubase, ScriptFormat::Cubase, "bank.txt"},
-                        Case{kIdSonar, ScriptFormat::Sonar, "bank.ins"}}) {
+  for (const Case& c : {Case{kIdCubase, WriteCubaseScript, "bank.txt"},
+                        Case{kIdSonar, WriteSonarScript, "bank.ins"}}) {
     const std::string script = folder_.File(c.scriptName);
     {
       CPatchNameDlg dialog(profile_);
@@ -114,7 +114,7 @@ TEST_F(PatchNameDlgTest, EachGenerateButtonWritesItsFormatAndARestartRestoresBot
       dialog.ScriptField().SetValue(wxString::FromUTF8(script));
       wxTEST_DIALOG(Click(dialog, c.button), CExpectMessageBox(kMsgSuccess, wxICON_INFORMATION));
     }
-    EXPECT_EQ(ReadFile(script), Expected(c.format, dump_)) << c.scriptName;
+    EXPECT_EQ(ReadFile(script), Expected(c.writer, dump_)) << c.scriptName;
 
     CProfileStore restarted(profilePath_);
     CPatchNameDlg dialog(restarted);
@@ -142,7 +142,7 @@ TEST_F(PatchNameDlgTest, FieldTextsAreUsedAndRememberedExactlyAsTyped) {
       dialog.ScriptField().SetValue(wxString::FromUTF8(script));
       wxTEST_DIALOG(Click(dialog, kIdCubase), CExpectMessageBox(kMsgSuccess, wxICON_INFORMATION));
     }
-    EXPECT_EQ(ReadFile(script), Expected(ScriptFormat::Cubase, sysex)) << name;
+    EXPECT_EQ(ReadFile(script), Expected(WriteCubaseScript, sysex)) << name;
     CProfileStore restarted(profilePath_);
     CPatchNameDlg dialog(restarted);
     EXPECT_EQ(Text(dialog.SysExField()), sysex);

@@ -17,8 +17,8 @@
 #include "app/patch_name_dlg.h"
 #include "app/receive_dlg.h"
 #include "app/resource_ids.h"
+#include "generate/formats.h"
 #include "generate/messages.h"
-#include "generate/script_writers.h"
 #include "patchbank/patch_bank.h"
 #include "tests/app/modal_expectations.h"
 #include "tests/midi/jack_server.h"
@@ -198,8 +198,8 @@ TEST_F(ReceiveWindowTest, EachKindArrivesByteForByteFillsStepOneAndTheAnswerSets
                   CExpectMessageBox(kMsgSuccess, wxICON_INFORMATION));
     CPatchBank bank;
     ASSERT_TRUE(bank.LoadSysEx(saved));
-    EXPECT_EQ(ReadFile(script),
-              RenderScript(ScriptFormat::Cubase, bank, saved, CSynthModel(Synth::MicroKorg)));
+    EXPECT_EQ(ReadFile(script), RenderFormat(*FindFormat("cubase"), bank,
+                                             {saved, CSynthModel(Synth::MicroKorg), ""}));
   }
   // The window's choices are remembered.
   EXPECT_EQ(profile_.GetProfileString(kProfileSection, kProfileInputKey, ""), kSimulatorOut);

@@ -1,8 +1,9 @@
-// Starting quillmoth from a terminal, the wrapping of message boxes, and the About box's rule.
+// Starting quillmoth from a terminal, the wrapping of message boxes, and the About box's lines.
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 
 #include <sstream>
@@ -58,6 +59,22 @@ TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
     EXPECT_EQ(outcome.status, c.status) << testing::PrintToString(c.args);
     EXPECT_EQ(outcome.out, c.out) << testing::PrintToString(c.args);
     EXPECT_EQ(outcome.err, c.err) << testing::PrintToString(c.args);
+  }
+}
+
+// Anything else needs the dialog: without a display that is the documented status 1 with the
+// reason on stderr, not the toolkit's own -1 (255).
+TEST(ProgramStart, EndsWithStatusOneAndAReasonWhenThereIsNoDisplay) {
+  const CTempFolder folder;
+  const std::vector<std::string> cases[] = {
+      {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", QUILLMOTH_APP},
+      {"-u", "WAYLAND_DISPLAY", "DISPLAY=:65000", QUILLMOTH_APP, "a.syx"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    const CProgramOutcome outcome = RunProgram("/usr/bin/env", args, folder);
+    EXPECT_EQ(outcome.status, 1) << testing::PrintToString(args);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_NE(outcome.err.find("DISPLAY"), std::string::npos) << outcome.err;
   }
 }
 
@@ -156,6 +173,22 @@ TEST(AboutBox, DrawsItsRuleInTheThemesTextColourAgainstItsBackground) {
   EXPECT_GE(
       std::abs(Brightness(rule->GetBackgroundColour()) - Brightness(about.GetBackgroundColour())),
       3 * 64);
+}
+
+// The template gives each line a fixed size: the notice with the licence must still fit its own.
+TEST(AboutBox, ShowsEveryLineWhole) {
+  CAboutDlg about(nullptr);
+  int texts = 0;
+  for (wxWindow* child : about.GetChildren()) {
+    auto* text = dynamic_cast<wxStaticText*>(child);
+    if (text == nullptr) continue;
+    ++texts;
+    SCOPED_TRACE(text->GetLabel().ToStdString());
+    for (const wxString& line : wxSplit(text->GetLabel(), '\n', '\0')) {
+      EXPECT_LE(text->GetTextExtent(line).GetWidth(), text->GetSize().GetWidth());
+    }
+  }
+  EXPECT_EQ(texts, 3);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "generate/bank_writer.h"
+#include "generate/format_writer.h"
 #include "generate/formats.h"
 #include "generate/midnam_writer.h"
 #include "generate/name_list_writers.h"
@@ -54,13 +54,13 @@ TEST_F(Cli, WritesTheSameFilesAsTheButtonsSilently) {
   CPatchBank bank;
   ASSERT_TRUE(bank.LoadSysEx(dumpPath));
   const std::string script = folder.File("out.txt");
-  for (const auto& [command, format] :
-       {std::pair{"cubase", ScriptFormat::Cubase}, std::pair{"sonar", ScriptFormat::Sonar}}) {
+  for (const auto& [command, writer] :
+       {std::pair{"cubase", WriteCubaseScript}, std::pair{"sonar", WriteSonarScript}}) {
     const Outcome outcome = Run({command, dumpPath, script});
     EXPECT_EQ(outcome.status, 0) << command;
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(ReadFile(script), RenderScript(format, bank, dumpPath)) << command;
+    EXPECT_EQ(ReadFile(script), Render(writer, bank, {dumpPath, CSynthModel(), ""})) << command;
   }
 }
 
@@ -197,10 +197,10 @@ TEST_F(Cli, NamesTheMidnamModelGivenAnywhereOnTheLine) {
     const Outcome outcome = Run(args);
     EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
     EXPECT_EQ(outcome.out + outcome.err, "");
-    EXPECT_EQ(ReadFile(file), RenderMidnam(bank, CSynthModel(), "MS2000 Live"))
+    EXPECT_EQ(ReadFile(file), Render(WriteMidnam, bank, {"", CSynthModel(), "MS2000 Live"}))
         << testing::PrintToString(args);
   }
-  EXPECT_EQ(Run({"midnam", dumpPath, "-"}).out, RenderMidnam(bank, CSynthModel()));
+  EXPECT_EQ(Run({"midnam", dumpPath, "-"}).out, Render(WriteMidnam, bank));
 }
 
 // Without a known command, the usage of every command follows the problem.
@@ -224,7 +224,7 @@ TEST_F(Cli, NamesAnUnknownOrMissingCommandAndListsThemAll) {
 // Values with = or after the option, and -- before paths that look like options.
 TEST_F(Cli, TakesOptionValuesEitherWayAndPathsAfterDoubleDash) {
   const CPatchBank bank = LoadedBank();
-  const std::string json = RenderWith(WriteNameListJson, bank);
+  const std::string json = Render(WriteNameListJson, bank);
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"names", "--format=json", dumpPath}, {"names", dumpPath, "--format", "json"}}) {
     const Outcome outcome = Run(args);
@@ -236,7 +236,7 @@ TEST_F(Cli, TakesOptionValuesEitherWayAndPathsAfterDoubleDash) {
   const Outcome dashed = Run({"sonar", "--", "-dump.syx", "-out.ins"});
   EXPECT_EQ(dashed.status, 0) << dashed.err;
   EXPECT_EQ(ReadFile(folder.File("-out.ins")),
-            RenderScript(ScriptFormat::Sonar, bank, "-dump.syx"));
+            Render(WriteSonarScript, bank, {"-dump.syx", CSynthModel(), ""}));
 }
 
 TEST_F(Cli, ListsNamesAsLabelAndName) {
@@ -270,7 +270,7 @@ TEST_F(Cli, WritesEachFormatToAFileOrWithDashToStandardOutput) {
 
 TEST_F(Cli, ListsNamesInTheChosenFormat) {
   const CPatchBank bank = LoadedBank();
-  EXPECT_EQ(Run({"names", dumpPath}).out, RenderWith(WriteNameListText, bank)) << "the default";
+  EXPECT_EQ(Run({"names", dumpPath}).out, Render(WriteNameListText, bank)) << "the default";
   for (const CFormat& format : Formats()) {
     if (format.target != FormatTarget::List) continue;
     const std::vector<std::string> args = {format.command, dumpPath, "--format", format.name};
@@ -288,15 +288,16 @@ TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
   const std::string file = folder.File("mk");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"cubase", "--synth", "microkorg", dumpPath, file},
-       RenderScript(ScriptFormat::Cubase, bank, dumpPath, microKorg)},
+       Render(WriteCubaseScript, bank, {dumpPath, microKorg, ""})},
       {{"sonar", dumpPath, "--synth", "microkorg", file},
-       RenderScript(ScriptFormat::Sonar, bank, dumpPath, microKorg)},
+       Render(WriteSonarScript, bank, {dumpPath, microKorg, ""})},
       {{"reabank", dumpPath, file, "--synth", "microkorg"},
-       RenderWith(WriteReaBank, bank, microKorg)},
-      {{"midnam", "--synth", "microkorg", dumpPath, file}, RenderMidnam(bank, microKorg)},
+       Render(WriteReaBank, bank, {"", microKorg, ""})},
+      {{"midnam", "--synth", "microkorg", dumpPath, file},
+       Render(WriteMidnam, bank, {"", microKorg, ""})},
       {{"cubase", "--synth", "ms2000", dumpPath, file},
-       RenderScript(ScriptFormat::Cubase, bank, dumpPath)},
-      {{"midnam", dumpPath, file, "--synth", "ms2000"}, RenderMidnam(bank, CSynthModel())},
+       Render(WriteCubaseScript, bank, {dumpPath, CSynthModel(), ""})},
+      {{"midnam", dumpPath, file, "--synth", "ms2000"}, Render(WriteMidnam, bank)},
   };
   for (const auto& [args, expected] : cases) {
     const Outcome outcome = Run(args);
@@ -305,11 +306,12 @@ TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
     EXPECT_EQ(ReadFile(file), expected) << testing::PrintToString(args);
   }
   const std::pair<std::vector<std::string>, std::string> lists[] = {
-      {{"names", "--synth", "microkorg", dumpPath}, RenderWith(WriteNameListText, bank, microKorg)},
+      {{"names", "--synth", "microkorg", dumpPath},
+       Render(WriteNameListText, bank, {"", microKorg, ""})},
       {{"names", dumpPath, "--format", "csv", "--synth", "microkorg"},
-       RenderWith(WriteNameListCsv, bank, microKorg)},
+       Render(WriteNameListCsv, bank, {"", microKorg, ""})},
       {{"cubase", dumpPath, "-", "--synth", "microkorg"},
-       RenderScript(ScriptFormat::Cubase, bank, dumpPath, microKorg)},
+       Render(WriteCubaseScript, bank, {dumpPath, microKorg, ""})},
   };
   for (const auto& [args, expected] : lists) {
     const Outcome outcome = Run(args);

@@ -69,7 +69,7 @@ class CliWriteUnderStrace : public testing::Test {
     WriteFile(dump, AsText(BuildDump(kFunctionPrograms)));
     CPatchBank bank;
     ASSERT_TRUE(bank.LoadSysEx(dump));
-    fresh = RenderScript(ScriptFormat::Cubase, bank, dump);
+    fresh = Render(WriteCubaseScript, bank, {dump, CSynthModel(), ""});
     fs::create_directory(outFolder);
   }
 

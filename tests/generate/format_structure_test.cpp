@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "generate/bank_writer.h"
+#include "generate/format_writer.h"
 #include "generate/midnam_writer.h"
 #include "generate/name_list_writers.h"
 #include "generate/patch_label.h"
@@ -97,7 +97,7 @@ bool HasElementNamed(xmlNode* node, const char* name) {
 }
 
 TEST(ReaBankFile, IsOneBankOfProgramLinesInREAPERsGrammar) {
-  const std::string text = RenderWith(WriteReaBank, NumberedBank());
+  const std::string text = Render(WriteReaBank, NumberedBank());
   std::vector<std::string> banks;
   ExpectNumberedPrograms(ReadReaBank(text, &banks));
   EXPECT_EQ(banks, std::vector<std::string>{"Korg MS2000"});
@@ -165,7 +165,7 @@ std::string ValidationErrors(xmlDoc* document) {
 }
 
 TEST(MidnamFile, IsOneBankOfAllProgramsByProgramChangeForAllChannels) {
-  const std::string text = RenderMidnam(NumberedBank(), CSynthModel());
+  const std::string text = Render(WriteMidnam, NumberedBank());
   const XmlDocument document = ParseXml(text);
   ASSERT_TRUE(document) << "well-formed XML";
   ASSERT_TRUE(document->intSubset);
@@ -228,7 +228,7 @@ TEST(MidnamFile, NamesTheModelItIsGivenEscapedAndStillValid) {
   for (const std::string model :
        {"MS2000", "MS2000 Live", "MS2000 <B&K> \"2\"", "MS2000 B\xC3\xBChne"}) {
     SCOPED_TRACE(model);
-    const XmlDocument document = ParseXml(RenderMidnam(bank, CSynthModel(), model));
+    const XmlDocument document = ParseXml(Render(WriteMidnam, bank, {"", CSynthModel(), model}));
     ASSERT_TRUE(document);
     EXPECT_EQ(ValidationErrors(document.get()), "");
     xmlNode* device = Only(xmlDocGetRootElement(document.get()), "MasterDeviceNames");
@@ -270,7 +270,7 @@ TEST(MidnamModel, TakesPrintableUtf8WithoutOuterSpaces) {
 }
 
 TEST(ReaBankFile, NamesTheMicroKorgAndItsLabels) {
-  const std::string text = RenderWith(WriteReaBank, NumberedBank(), kMicroKorg);
+  const std::string text = Render(WriteReaBank, NumberedBank(), {"", kMicroKorg, ""});
   std::vector<std::string> banks;
   ExpectNumberedPrograms(ReadReaBank(text, &banks), kMicroKorg);
   EXPECT_EQ(banks, std::vector<std::string>{"Korg microKORG"});
@@ -286,7 +286,7 @@ TEST(ReaBankFile, NamesTheMicroKorgAndItsLabels) {
 
 // The microKORG as the MS2000: one bank of its 128 programs under their labels, named after it.
 TEST(MidnamFile, NamesTheMicroKorgAndItsLabelsInTheSameOneBank) {
-  const std::string text = RenderMidnam(NumberedBank(), kMicroKorg);
+  const std::string text = Render(WriteMidnam, NumberedBank(), {"", kMicroKorg, ""});
   ExpectNumberedPrograms(ReadMidnam(text), kMicroKorg);
   const XmlDocument document = ParseXml(text);
   ASSERT_TRUE(document) << "well-formed XML";
@@ -304,17 +304,17 @@ TEST(MidnamFile, NamesTheMicroKorgAndItsLabelsInTheSameOneBank) {
 }
 
 TEST(NameLists, CarryTheMicroKorgsLabels) {
-  ExpectNumberedPrograms(ReadJsonList(RenderWith(WriteNameListJson, NumberedBank(), kMicroKorg)),
-                         kMicroKorg);
-  ExpectNumberedPrograms(ReadCsvList(RenderWith(WriteNameListCsv, NumberedBank(), kMicroKorg)),
-                         kMicroKorg);
-  const std::string text = RenderWith(WriteNameListText, NumberedBank(), kMicroKorg);
+  ExpectNumberedPrograms(
+      ReadJsonList(Render(WriteNameListJson, NumberedBank(), {"", kMicroKorg, ""})), kMicroKorg);
+  ExpectNumberedPrograms(
+      ReadCsvList(Render(WriteNameListCsv, NumberedBank(), {"", kMicroKorg, ""})), kMicroKorg);
+  const std::string text = Render(WriteNameListText, NumberedBank(), {"", kMicroKorg, ""});
   EXPECT_EQ(text.rfind("A.11 Patch 000   \nA.12 Patch 001   \n", 0), 0u);
   EXPECT_NE(text.find("\nb.88 Patch 127   \n"), std::string::npos);
 }
 
 TEST(JsonList, ParsesBackToTheProgramsWithNumbersAsNumbers) {
-  const std::string text = RenderWith(WriteNameListJson, NumberedBank());
+  const std::string text = Render(WriteNameListJson, NumberedBank());
   ExpectNumberedPrograms(ReadJsonList(text));
   const auto document = nlohmann::json::parse(text);
   EXPECT_TRUE(document.at(5).at("index").is_number_integer());
@@ -323,7 +323,7 @@ TEST(JsonList, ParsesBackToTheProgramsWithNumbersAsNumbers) {
 }
 
 TEST(CsvList, ParsesBackToTheProgramsUnderItsHeader) {
-  const std::string text = RenderWith(WriteNameListCsv, NumberedBank());
+  const std::string text = Render(WriteNameListCsv, NumberedBank());
   ExpectNumberedPrograms(ReadCsvList(text));
   EXPECT_EQ(text.rfind("index,label,name,program_change\r\n", 0), 0u);
 }

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "generate/bank_writer.h"
+#include "generate/format_writer.h"
 #include "generate/midnam_writer.h"
 #include "generate/name_list_writers.h"
 #include "generate/reabank_writer.h"
@@ -29,17 +29,15 @@ TEST(FormatTable, EachEntryRendersWithItsOwnWriterAndIsFoundByName) {
   const std::map<std::string, Expected> expected = {
       {"cubase",
        {"cubase", FormatTarget::File, true, ".txt",
-        RenderScript(ScriptFormat::Cubase, bank, options.sysexPath)}},
+        Render(WriteCubaseScript, bank, {options.sysexPath, CSynthModel(), ""})}},
       {"sonar",
        {"sonar", FormatTarget::File, true, ".ins",
-        RenderScript(ScriptFormat::Sonar, bank, options.sysexPath)}},
-      {"reabank",
-       {"reabank", FormatTarget::File, false, ".reabank", RenderWith(WriteReaBank, bank)}},
-      {"midnam",
-       {"midnam", FormatTarget::File, false, ".midnam", RenderMidnam(bank, CSynthModel())}},
-      {"text", {"names", FormatTarget::List, false, ".txt", RenderWith(WriteNameListText, bank)}},
-      {"json", {"names", FormatTarget::List, false, ".json", RenderWith(WriteNameListJson, bank)}},
-      {"csv", {"names", FormatTarget::List, false, ".csv", RenderWith(WriteNameListCsv, bank)}},
+        Render(WriteSonarScript, bank, {options.sysexPath, CSynthModel(), ""})}},
+      {"reabank", {"reabank", FormatTarget::File, false, ".reabank", Render(WriteReaBank, bank)}},
+      {"midnam", {"midnam", FormatTarget::File, false, ".midnam", Render(WriteMidnam, bank)}},
+      {"text", {"names", FormatTarget::List, false, ".txt", Render(WriteNameListText, bank)}},
+      {"json", {"names", FormatTarget::List, false, ".json", Render(WriteNameListJson, bank)}},
+      {"csv", {"names", FormatTarget::List, false, ".csv", Render(WriteNameListCsv, bank)}},
   };
   std::set<std::string> seen;
   for (const CFormat& format : Formats()) {
@@ -69,13 +67,13 @@ TEST(FormatTable, EveryEntryWritesForTheSynthItIsGiven) {
   const CRenderOptions ms2000{"bank.syx", CSynthModel(), ""};
   const CRenderOptions options{"bank.syx", microKorg, ""};
   const std::map<std::string, std::string> expected = {
-      {"cubase", RenderScript(ScriptFormat::Cubase, bank, "bank.syx", microKorg)},
-      {"sonar", RenderScript(ScriptFormat::Sonar, bank, "bank.syx", microKorg)},
-      {"reabank", RenderWith(WriteReaBank, bank, microKorg)},
-      {"midnam", RenderMidnam(bank, microKorg)},
-      {"text", RenderWith(WriteNameListText, bank, microKorg)},
-      {"json", RenderWith(WriteNameListJson, bank, microKorg)},
-      {"csv", RenderWith(WriteNameListCsv, bank, microKorg)},
+      {"cubase", Render(WriteCubaseScript, bank, {"bank.syx", microKorg, ""})},
+      {"sonar", Render(WriteSonarScript, bank, {"bank.syx", microKorg, ""})},
+      {"reabank", Render(WriteReaBank, bank, {"", microKorg, ""})},
+      {"midnam", Render(WriteMidnam, bank, {"", microKorg, ""})},
+      {"text", Render(WriteNameListText, bank, {"", microKorg, ""})},
+      {"json", Render(WriteNameListJson, bank, {"", microKorg, ""})},
+      {"csv", Render(WriteNameListCsv, bank, {"", microKorg, ""})},
   };
   for (const CFormat& format : Formats()) {
     SCOPED_TRACE(format.name);
@@ -91,9 +89,9 @@ TEST(Formats, TheMidnamFileNamesTheModelOfItsOptions) {
   CRenderOptions options;
   options.midnamModel = "MS2000 Live";
   EXPECT_EQ(RenderFormat(*FindFormat("midnam"), bank, options),
-            RenderMidnam(bank, CSynthModel(), "MS2000 Live"));
+            Render(WriteMidnam, bank, {"", CSynthModel(), "MS2000 Live"}));
   EXPECT_EQ(RenderFormat(*FindFormat("reabank"), bank, options),
-            RenderWith(WriteReaBank, bank, CSynthModel()));
+            Render(WriteReaBank, bank, {"", CSynthModel(), ""}));
 }
 
 }  // namespace

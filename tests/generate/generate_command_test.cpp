@@ -45,7 +45,8 @@ class GenerateCommand : public testing::Test {
 };
 
 TEST_F(GenerateCommand, WritesTheFileRemembersBothPathsAndReportsSuccess) {
-  for (const ScriptFormat format : {ScriptFormat::Cubase, ScriptFormat::Sonar}) {
+  for (const auto& [format, writer] : {std::pair{ScriptFormat::Cubase, WriteCubaseScript},
+                                       std::pair{ScriptFormat::Sonar, WriteSonarScript}}) {
     host = CRecordingHost();
     Run(dumpPath, scriptPath, format);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -53,7 +54,7 @@ TEST_F(GenerateCommand, WritesTheFileRemembersBothPathsAndReportsSuccess) {
     EXPECT_EQ(host.messages[0].text, "Successfully generated patch name script");
     CPatchBank bank;
     ASSERT_TRUE(bank.LoadSysEx(dumpPath));
-    EXPECT_EQ(ReadFile(scriptPath), RenderScript(format, bank, dumpPath));
+    EXPECT_EQ(ReadFile(scriptPath), Render(writer, bank, {dumpPath, CSynthModel(), ""}));
     EXPECT_EQ(host.profileWrites, (std::vector<std::string>{"script", "sysex"}));
     EXPECT_EQ(host.Value("quillmru", "script"), scriptPath);
     EXPECT_EQ(host.Value("quillmru", "sysex"), dumpPath);
@@ -163,7 +164,8 @@ TEST_F(GenerateCommand, WithoutStandardOutputDashIsAFile) {
   EXPECT_EQ(host.Value("quillmru", "script"), "-");
   CPatchBank bank;
   ASSERT_TRUE(bank.LoadSysEx(dumpPath));
-  EXPECT_EQ(ReadFile(working.File("-")), RenderScript(ScriptFormat::Sonar, bank, dumpPath));
+  EXPECT_EQ(ReadFile(working.File("-")),
+            Render(WriteSonarScript, bank, {dumpPath, CSynthModel(), ""}));
 }
 
 TEST(WriteOutcomeMessage, NamesTheFailureInTheWordsOfWhatWasWritten) {

@@ -31,8 +31,8 @@ TEST(PatchLabel, NamesBankAndSlot) {
 }
 
 TEST(CubaseScript, HasTheHeaderGroupsAndAllPatchesList) {
-  const std::string text =
-      RenderScript(ScriptFormat::Cubase, BankOf(NumberedPatches(128)), " C:\\My Dumps\\a b.syx ");
+  const std::string text = Render(WriteCubaseScript, BankOf(NumberedPatches(128)),
+                                  {" C:\\My Dumps\\a b.syx ", CSynthModel(), ""});
   const auto lines = CrLfLines(text);
   ASSERT_EQ(lines.size(), 292u);
   EXPECT_EQ(lines[0], "[cubase parse file]");
@@ -56,7 +56,8 @@ TEST(CubaseScript, HasTheHeaderGroupsAndAllPatchesList) {
 }
 
 TEST(SonarDefinition, ListsEveryPatchWithItsLabel) {
-  const auto lines = CrLfLines(RenderScript(ScriptFormat::Sonar, BankOf(NumberedPatches(128)), ""));
+  const auto lines =
+      CrLfLines(Render(WriteSonarScript, BankOf(NumberedPatches(128)), {"", CSynthModel(), ""}));
   ASSERT_EQ(lines.size(), 135u);
   const std::string rule = "; " + std::string(70, '-');
   EXPECT_EQ(lines[0], rule);
@@ -71,8 +72,8 @@ TEST(SonarDefinition, ListsEveryPatchWithItsLabel) {
 }
 
 TEST(CubaseScript, GroupsTheMicroKorgsProgramsAsItsPanelDoes) {
-  const auto lines = CrLfLines(RenderScript(ScriptFormat::Cubase, BankOf(NumberedPatches(128)),
-                                            "mk.syx", CSynthModel(Synth::MicroKorg)));
+  const auto lines = CrLfLines(Render(WriteCubaseScript, BankOf(NumberedPatches(128)),
+                                      {"mk.syx", CSynthModel(Synth::MicroKorg), ""}));
   ASSERT_EQ(lines.size(), 308u);
   EXPECT_EQ(lines[6], "[device manufacturer]\tKorg");
   EXPECT_EQ(lines[7], "[device name]\t\tmicroKORG");
@@ -93,8 +94,8 @@ TEST(CubaseScript, GroupsTheMicroKorgsProgramsAsItsPanelDoes) {
 }
 
 TEST(SonarDefinition, ListsTheMicroKorgsProgramsUnderItsName) {
-  const auto lines = CrLfLines(RenderScript(ScriptFormat::Sonar, BankOf(NumberedPatches(128)), "",
-                                            CSynthModel(Synth::MicroKorg)));
+  const auto lines = CrLfLines(Render(WriteSonarScript, BankOf(NumberedPatches(128)),
+                                      {"", CSynthModel(Synth::MicroKorg), ""}));
   ASSERT_EQ(lines.size(), 135u);
   EXPECT_EQ(lines[4], "[Korg microKORG]");
   EXPECT_EQ(lines[5], "0=A.11 - Patch 000   ");
@@ -106,8 +107,8 @@ TEST(SonarDefinition, ListsTheMicroKorgsProgramsUnderItsName) {
 
 TEST(ScriptWriters, NameEveryEmptyPatchInBothFormats) {
   const CPatchBank bank = BankOf({MakePatchBytes("Stab Saw")});
-  const std::string cubase = RenderScript(ScriptFormat::Cubase, bank, "x.syx");
-  const std::string sonar = RenderScript(ScriptFormat::Sonar, bank, "x.syx");
+  const std::string cubase = Render(WriteCubaseScript, bank, {"x.syx", CSynthModel(), ""});
+  const std::string sonar = Render(WriteSonarScript, bank, {"x.syx", CSynthModel(), ""});
   const auto count = [](const std::string& text, const std::string& what) {
     std::size_t n = 0;
     for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -124,8 +125,8 @@ TEST(ScriptWriters, ZeroByteEndsANameAndLineFeedBecomesCrLf) {
   patches[1][3] = 0;     // "Pat"
   patches[2][3] = '\n';  // "Pat" CR LF "h 002   "
   const CPatchBank bank = BankOf(patches);
-  const std::string cubase = RenderScript(ScriptFormat::Cubase, bank, "x.syx");
-  const std::string sonar = RenderScript(ScriptFormat::Sonar, bank, "x.syx");
+  const std::string cubase = Render(WriteCubaseScript, bank, {"x.syx", CSynthModel(), ""});
+  const std::string sonar = Render(WriteSonarScript, bank, {"x.syx", CSynthModel(), ""});
   EXPECT_NE(cubase.find("\r\n[p2, 1, -1, -1] Pat\r\n[p2, 2, -1, -1] Pat\r\nh 002   \r\n"),
             std::string::npos);
   EXPECT_NE(sonar.find("\r\n1=A02 - Pat\r\n2=A03 - Pat\r\nh 002   \r\n3=A04"), std::string::npos);
@@ -134,8 +135,8 @@ TEST(ScriptWriters, ZeroByteEndsANameAndLineFeedBecomesCrLf) {
 }
 
 TEST(ScriptWriters, LineFeedInTheCommentPathIsWrittenAsCrLf) {
-  const auto lines =
-      CrLfLines(RenderScript(ScriptFormat::Cubase, BankOf(NumberedPatches(128)), "odd\nname.syx"));
+  const auto lines = CrLfLines(Render(WriteCubaseScript, BankOf(NumberedPatches(128)),
+                                      {"odd\nname.syx", CSynthModel(), ""}));
   ASSERT_EQ(lines.size(), 293u);
   EXPECT_EQ(lines[2], "[comment] odd");
   EXPECT_EQ(lines[3], "name.syx");

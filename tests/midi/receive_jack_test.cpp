@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 
+#include "generate/messages.h"
 #include "generate/script_writers.h"
 #include "tests/midi/jack_server.h"
 #include "tests/midi/simulated_ms2000.h"
@@ -134,7 +135,22 @@ TEST_F(ReceiveThroughJack, ThenWritesWhatTheFormatsCommandWritesFromTheDump) {
   CPatchBank bank;
   ASSERT_TRUE(bank.LoadSysEx(dump));
   EXPECT_EQ(bank.GetName(127), "Patch 127   ");
-  EXPECT_EQ(ReadFile(folder_.File("then.cubase")), RenderScript(ScriptFormat::Cubase, bank, dump));
+  EXPECT_EQ(ReadFile(folder_.File("then.cubase")),
+            Render(WriteCubaseScript, bank, {dump, CSynthModel(), ""}));
+}
+
+// The received dump is saved, and --then refuses to write over it, however it is named.
+TEST_F(ReceiveThroughJack, ThenNeverWritesOverTheDumpItJustSaved) {
+  StartSynth();
+  const std::string dump = folder_.File("bank.syx");
+  for (const std::string& script : {dump, folder_.File("./bank.syx")}) {
+    std::vector<std::string> args = Receive("programs", "5", dump);
+    args.insert(args.end(), {"--then", "cubase", script});
+    const Outcome outcome = Run(args);
+    EXPECT_EQ(outcome.status, 1) << script;
+    EXPECT_NE(outcome.err.find(kMsgSameFile), std::string::npos) << outcome.err;
+    EXPECT_EQ(ReadFile(dump), AsText(SynthDump(kFunctionPrograms)));
+  }
 }
 
 TEST_F(ReceiveThroughJack, SaysWhoTheSynthIsAndThenWritesItsLabels) {

@@ -93,6 +93,27 @@ describe('by keyboard alone', () => {
 });
 
 describe('for assistive technology', () => {
+  it('has the status and alert regions in the tree, empty and out of sight, before any text',
+     async () => {
+       const page = await openPage(session.browser, kFileUrl);
+       const {nodes} = await page.send('Accessibility.getFullAXTree');
+       const live = nodes.filter((node) => !node.ignored)
+                        .map((node) => ({
+                               role: node.role.value,
+                               live: node.properties?.find((p) => p.name === 'live')?.value.value,
+                               name: node.name?.value ?? '',
+                             }))
+                        .filter((node) => node.role === 'status' || node.role === 'alert');
+       assert.deepEqual(live, [
+         {role: 'status', live: 'polite', name: ''},
+         {role: 'alert', live: 'assertive', name: ''},
+       ]);
+       const heights = await page.evaluate(
+           `['status', 'alert'].map((id) => document.getElementById(id).offsetHeight)`);
+       assert.deepEqual(heights, [0, 0]);
+       await page.close();
+     });
+
   it('names every control as the user knows it and speaks through status and alert', async () => {
     const page = await openPage(session.browser, kFileUrl);
     await press(page, 'Sonar');  // no dump yet: a failure in the alert

@@ -27,17 +27,36 @@ programs="$WINEPREFIX/drive_c/Program Files/Quillmoth"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillmoth"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmoth'
 progid_key='HKLM\Software\Classes\Quillmoth.syx'
-registry_value() { "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_SZ *//p"; }
+# registry_value KEY NAME [TYPE]: the value's data, when it has that type (REG_SZ unless told).
+registry_value() {
+  "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *${3:-REG_SZ} *//p"
+}
 registry_default() { "$wine" reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p'; }
 installed_files() { (cd "$1" && find . -type f ! -name Uninstall.exe | sort); }
 
 [ -e "$programs" ] && fail "$programs is there before the install"
 "$wine" "$setup" /S || fail "the silent install failed with status $?"
 
-for file in quillmoth.exe quillmoth-cli.exe Uninstall.exe help/quillmoth.hhp THIRD-PARTY-LICENCES.txt; do
+for file in quillmoth.exe quillmoth-cli.exe Uninstall.exe help/quillmoth.hhp LICENSE.txt \
+  THIRD-PARTY-LICENCES.txt; do
   [ -f "$programs/$file" ] || fail "$file not installed in $programs"
 done
-[ -f "$menu/Quillmoth.lnk" ] || fail "no Start-menu shortcut in $menu"
+head -n 1 "$programs/LICENSE.txt" | grep -qx "MIT License" || fail "LICENSE.txt is not the MIT licence"
+[ "$(cd "$menu" && ls)" = "Quillmoth.lnk" ] ||
+  fail "the Start-menu folder holds other than Quillmoth.lnk: $(ls "$menu" 2>&1)"
+
+# The uninstall entry as Programs and Features reads it.
+[ "$(registry_value "$uninstall_key" Publisher)" = "The Quillmoth developers" ] ||
+  fail "the Publisher is \"$(registry_value "$uninstall_key" Publisher)\""
+[ "$(registry_value "$uninstall_key" InstallLocation)" = 'C:\Program Files\Quillmoth' ] ||
+  fail "the InstallLocation is \"$(registry_value "$uninstall_key" InstallLocation)\""
+for name in NoModify NoRepair; do
+  [ "$(registry_value "$uninstall_key" $name REG_DWORD)" = 0x1 ] || fail "$name is not the DWORD 1"
+done
+size=$(($(registry_value "$uninstall_key" EstimatedSize REG_DWORD)))
+on_disk=$(find "$programs" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }')
+[ "$size" -gt 0 ] && [ $((size - on_disk)) -le 1 ] && [ $((on_disk - size)) -le 1 ] ||
+  fail "EstimatedSize is $size KiB, the folder $on_disk KiB"
 [ "$(registry_value "$uninstall_key" DisplayVersion)" = "$version" ] ||
   fail "the uninstall entry's version is not $version: $(registry_value "$uninstall_key" DisplayVersion)"
 [ "$(registry_value "$uninstall_key" DisplayName)" = "Quillmoth" ] || fail "no uninstall entry"
@@ -60,9 +79,11 @@ mkdir "$work/zip"
 [ "$(installed_files "$programs")" = "$(installed_files "$work/zip")" ] ||
   fail "the zip holds other files than the installer: $(diff <(installed_files "$programs") <(installed_files "$work/zip"))"
 
-# The uninstaller copies itself away and runs from there, so wait for the folder to go.
+# The uninstaller copies itself to the temporary folder and returns at once, while the copy goes
+# on removing the folder, the Start menu and the registry entries: wait for every process of the
+# prefix to end (nothing else of ours runs beside this test).
 "$wine" "$programs/Uninstall.exe" /S || fail "the silent uninstall failed with status $?"
-for _ in $(seq 300); do [ -e "$programs" ] || break; sleep 0.1; done
+"$(dirname "$wine")/wineserver" --wait
 [ -e "$programs" ] && fail "left behind: $(cd "$programs" && find . | head)"
 [ -e "$menu" ] && fail "the Start-menu folder is left behind"
 for key in "$uninstall_key" "$progid_key" 'HKLM\Software\Quillmoth' \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Receiving the dump from the synth through Web MIDI. The core decides when the answer is
 // complete, broken or overdue; this script only moves the bytes and keeps the time.
 'use strict';
@@ -11,12 +12,18 @@
   const receiveButton = document.getElementById('receive');
   const progress = document.getElementById('receive-progress');
   const saveButton = document.getElementById('save-dump');
-  const dumpNames = ['ms2000-programs.syx', 'ms2000-current.syx', 'ms2000-all.syx'];
+  let dumpNames = [];
   let access = null;
   let reception = null;
   let received = null;
 
   for (let number = 1; number <= 16; ++number) channel.add(new Option(String(number), number - 1));
+  // The kinds of dump as the core lists them, numbered in its order.
+  quillmoth.ready.then((core) => {
+    const kinds = core.dumpKinds();
+    kinds.forEach((entry, index) => kind.add(new Option(entry.title, index)));
+    dumpNames = kinds.map((entry) => `ms2000-${entry.word}.syx`);
+  });
 
   function listPorts(select, ports) {
     const chosen = select.value;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's script: reads the dump from a file or a drop, lists its programs, and offers every
 // format as a download. The reading and the writing are the core's, compiled to WebAssembly.
 'use strict';
