@@ -137,7 +137,7 @@ class DialogTest(unittest.TestCase):
         lines = with_role(about, Atspi.Role.LABEL)
         self.assertEqual([line.get_name() for line in lines],
                          ['Quillmoth Version 1.1\n For Steinberg Cubase / Cakewalk Sonar',
-                          '(C) 2026 the Quillmoth developers', 'Feedback: the Quillmoth team'])
+                          '(C) 2026 the Quillmoth team, MIT licence', 'Feedback: the Quillmoth team'])
         for line in lines:
             self.assertEqual(targets(line, Atspi.RelationType.LABEL_FOR), [], line.get_name())
         self.assertEqual(with_role(about, Atspi.Role.SEPARATOR)[0].get_name(), '')
