@@ -36,7 +36,7 @@ class CSynthModel {
   // the microKORG's bank switch and program knob (8 programs) on the microKORG.
   int GroupCount() const { return kProgramCount / GroupSize(); }
   int GroupSize() const { return Row().groupSize; }
-  // "Bank A" on the MS2000, "A.11-A.18" on the microKORG.
+  // "Bank A" on the MS2000, "A11-A18" on the microKORG.
   std::string GroupName(int group) const { return Row().groupName(group); }
 
   bool operator==(const CSynthModel& other) const { return synth_ == other.synth_; }

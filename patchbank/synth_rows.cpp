@@ -24,10 +24,10 @@ std::string Ms2000Group(int group) {
 }
 
 std::string MicroKorgLabel(int index) {
-  // The display's bank letter carries a dot; the b is lower case as its seven segments show it.
+  // As Korg's documents number them: bank, program knob, button ("A11" to "B88").
   char label[32];
   const int inBank = index % kMicroKorgBankSize;
-  std::snprintf(label, sizeof label, "%c.%d%d", index < kMicroKorgBankSize ? 'A' : 'b',
+  std::snprintf(label, sizeof label, "%c%d%d", index < kMicroKorgBankSize ? 'A' : 'B',
                 inBank / kMicroKorgRowSize + 1, inBank % kMicroKorgRowSize + 1);
   return label;
 }

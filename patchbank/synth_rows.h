@@ -7,7 +7,7 @@
 
 enum class Synth {
   Ms2000,     // MS2000 and MS2000R: banks A to H of 16, "A01" to "H16"
-  MicroKorg,  // microKORG: banks A and b of 8 x 8, "A.11" to "b.88"
+  MicroKorg,  // microKORG: banks A and B of 8 x 8, "A11" to "B88"
 };
 
 // A model as the Device Inquiry's Identity Reply names it: Korg, family 58 00, this member.

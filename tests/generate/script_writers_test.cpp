@@ -79,7 +79,7 @@ TEST(CubaseScript, GroupsTheMicroKorgsProgramsAsItsPanelDoes) {
   EXPECT_EQ(lines[7], "[device name]\t\tmicroKORG");
   EXPECT_EQ(lines[8], "[script name]\t\tKorg microKORG");
   const std::pair<std::size_t, const char*> groups[] = {
-      {0, "A.11-A.18"}, {1, "A.21-A.28"}, {7, "A.81-A.88"}, {8, "b.11-b.18"}, {15, "b.81-b.88"}};
+      {0, "A11-A18"}, {1, "A21-A28"}, {7, "A81-A88"}, {8, "B11-B18"}, {15, "B81-B88"}};
   for (const auto& [group, name] : groups) {
     const std::size_t groupStart = 18 + 10 * group;
     EXPECT_EQ(lines[groupStart], std::string("[g1] ") + name);
@@ -87,9 +87,9 @@ TEST(CubaseScript, GroupsTheMicroKorgsProgramsAsItsPanelDoes) {
   }
   EXPECT_EQ(lines[18 + 10 * 8 + 1], "[p2, 64, -1, -1] Patch 064   ");
   EXPECT_EQ(lines[178], "[g1] All Patches");
-  EXPECT_EQ(lines[179], "[p2, 0, -1, -1] A.11:Patch 000   ");
-  EXPECT_EQ(lines[187], "[p2, 8, -1, -1] A.21:Patch 008   ");
-  EXPECT_EQ(lines[306], "[p2, 127, -1, -1] b.88:Patch 127   ");
+  EXPECT_EQ(lines[179], "[p2, 0, -1, -1] A11:Patch 000   ");
+  EXPECT_EQ(lines[187], "[p2, 8, -1, -1] A21:Patch 008   ");
+  EXPECT_EQ(lines[306], "[p2, 127, -1, -1] B88:Patch 127   ");
   EXPECT_EQ(lines[307], "[end]");
 }
 
@@ -98,11 +98,11 @@ TEST(SonarDefinition, ListsTheMicroKorgsProgramsUnderItsName) {
                                       {"", CSynthModel(Synth::MicroKorg), ""}));
   ASSERT_EQ(lines.size(), 135u);
   EXPECT_EQ(lines[4], "[Korg microKORG]");
-  EXPECT_EQ(lines[5], "0=A.11 - Patch 000   ");
-  EXPECT_EQ(lines[12], "7=A.18 - Patch 007   ");
-  EXPECT_EQ(lines[13], "8=A.21 - Patch 008   ");
-  EXPECT_EQ(lines[69], "64=b.11 - Patch 064   ");
-  EXPECT_EQ(lines[132], "127=b.88 - Patch 127   ");
+  EXPECT_EQ(lines[5], "0=A11 - Patch 000   ");
+  EXPECT_EQ(lines[12], "7=A18 - Patch 007   ");
+  EXPECT_EQ(lines[13], "8=A21 - Patch 008   ");
+  EXPECT_EQ(lines[69], "64=B11 - Patch 064   ");
+  EXPECT_EQ(lines[132], "127=B88 - Patch 127   ");
 }
 
 TEST(ScriptWriters, NameEveryEmptyPatchInBothFormats) {

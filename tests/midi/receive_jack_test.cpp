@@ -165,7 +165,7 @@ TEST_F(ReceiveThroughJack, SaysWhoTheSynthIsAndThenWritesItsLabels) {
   const std::string asked = std::string("asked for the program dump on MIDI channel 5 through \"") +
                             kSimulatorIn + "\", listening on \"" + kSimulatorOut + "\"";
   const Case cases[] = {
-      {kMemberMicroKorg, {}, "the synth identified itself as microKORG", "0 A.11 Patch 000\n"},
+      {kMemberMicroKorg, {}, "the synth identified itself as microKORG", "0 A11 Patch 000\n"},
       {kMemberMicroKorg,
        {"--synth", "ms2000"},
        "the synth identified itself as microKORG",
@@ -176,7 +176,7 @@ TEST_F(ReceiveThroughJack, SaysWhoTheSynthIsAndThenWritesItsLabels) {
        "the synth identified itself as unknown device (manufacturer 42, family 58 00, member 7F "
        "00, version 05 00 01 00)",
        "0 A01 Patch 000\n"},
-      {std::nullopt, {"--synth", "microkorg"}, asked, "0 A.11 Patch 000\n"},
+      {std::nullopt, {"--synth", "microkorg"}, asked, "0 A11 Patch 000\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
