@@ -21,7 +21,7 @@ TEST(SynthModel, LabelsAndProgramChangesAtTheCorners) {
   const Case cases[] = {
       {kMicroKorg, 0, "A11"},  {kMicroKorg, 7, "A18"},  {kMicroKorg, 8, "A21"},
       {kMicroKorg, 63, "A88"}, {kMicroKorg, 64, "B11"}, {kMicroKorg, 127, "B88"},
-      {kMs2000, 0, "A01"},      {kMs2000, 15, "A16"},     {kMs2000, 16, "B01"},
+      {kMs2000, 0, "A01"},     {kMs2000, 15, "A16"},    {kMs2000, 16, "B01"},
       {kMs2000, 127, "H16"},
   };
   for (const Case& c : cases) {
