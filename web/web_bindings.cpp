@@ -11,9 +11,10 @@
 
 #include "generate/messages.h"
 #include "generate/name_text.h"
-#include "generate/patch_label.h"
+#include "midi/device_inquiry.h"
 #include "patchbank/ms2000_wire.h"
 #include "patchbank/patch_bank.h"
+#include "patchbank/synth_rows.h"
 #include "web/web_formats.h"
 #include "web/web_receiver.h"
 
@@ -52,7 +53,7 @@ class CWebDump {
     val programs = val::array();
     for (int index = 0; index < static_cast<int>(CPatchBank::kPatchCount); ++index) {
       val program = val::object();
-      program.set("label", PatchLabel(index));
+      program.set("label", synth_.Label(index));
       program.set("name", LineSafeName(bank_.GetName(index)));  // one line per row
       programs.call<void>("push", program);
     }
@@ -64,7 +65,15 @@ class CWebDump {
     if (!loaded_ || index >= formats_.size()) return val::null();
     CRenderOptions options;
     options.sysexPath = name_;  // the Cubase script's comment line: the browser gives no path
+    options.synth = synth_;
     return BytesToJs(RenderFormat(*formats_[index].format, bank_, options));
+  }
+
+  // The synth whose labels the table and every file carry, by its option; false for none known.
+  bool SetSynth(const std::string& option) {
+    const auto synth = SynthModelNamed(option);
+    if (synth) synth_ = *synth;
+    return synth.has_value();
   }
 
   // The dump's name with the format's extension in place of its own.
@@ -77,6 +86,7 @@ class CWebDump {
 
  private:
   std::vector<CPageFormat> formats_ = PageFormats();
+  CSynthModel synth_;
   CPatchBank bank_;
   std::string name_;
   bool loaded_ = false;
@@ -92,6 +102,18 @@ val FormatsOfPage() {
     formats.call<void>("push", format);
   }
   return formats;
+}
+
+// The synth choice, in the order of the synth rows, the default first.
+val Synths() {
+  val synths = val::array();
+  for (const CSynthRow& row : SynthRows()) {
+    val synth = val::object();
+    synth.set("option", std::string(row.option));
+    synth.set("choice", std::string(row.choice));
+    synths.call<void>("push", synth);
+  }
+  return synths;
 }
 
 val Texts() {
@@ -149,6 +171,12 @@ class CPageReceiver {
   }
   val Dump() const { return Received() ? BytesToJs(receiver_.Result().dump) : val::null(); }
   std::string Message() const { return receiver_.Message(); }
+  // The option of the synth that answered the Device Inquiry, or "" when none of ours did.
+  std::string Synth() const {
+    const auto& identity = receiver_.Session().Identity();
+    const auto synth = identity ? SynthModelOf(*identity) : std::nullopt;
+    return synth ? synth->GetOption() : "";
+  }
 
  private:
   CWebReceiver receiver_;
@@ -159,6 +187,7 @@ class CPageReceiver {
 EMSCRIPTEN_BINDINGS(quillmoth) {
   emscripten::function("formats", &FormatsOfPage);
   emscripten::function("texts", &Texts);
+  emscripten::function("synths", &Synths);
   emscripten::function("dumpKinds", &DumpKinds);
   emscripten::class_<CWebDump>("Dump")
       .constructor<>()
@@ -167,6 +196,7 @@ EMSCRIPTEN_BINDINGS(quillmoth) {
       .function("message", &CWebDump::Message)
       .function("programs", &CWebDump::Programs)
       .function("render", &CWebDump::Render)
+      .function("setSynth", &CWebDump::SetSynth)
       .function("downloadName", &CWebDump::DownloadName);
   emscripten::class_<CPageReceiver>("Receiver")
       .constructor<int, int, double>()
@@ -177,5 +207,6 @@ EMSCRIPTEN_BINDINGS(quillmoth) {
       .function("progress", &CPageReceiver::Progress)
       .function("received", &CPageReceiver::Received)
       .function("dump", &CPageReceiver::Dump)
-      .function("message", &CPageReceiver::Message);
+      .function("message", &CPageReceiver::Message)
+      .function("synth", &CPageReceiver::Synth);
 }

@@ -7,8 +7,8 @@
 #include "midi/receive_failure.h"
 
 CWebReceiver::CWebReceiver(DumpKind kind, int channel, std::chrono::milliseconds now)
-    // Browsers pass exclusives on whole.
-    : session_({kind, channel, false, true, {}}, now) {}
+    // Who the synth is first, for its labels; browsers pass exclusives on whole.
+    : session_({kind, channel, true, true, {}}, now) {}
 
 bool CWebReceiver::Poll(std::chrono::milliseconds now) {
   session_.Tick(now);

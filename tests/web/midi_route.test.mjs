@@ -8,6 +8,10 @@ import {fakeMidi} from './fake_midi.mjs';
 import {browserForTests, cliOutput, download, kFileUrl, kFormats, openPage, press, text, writeDump} from './harness.mjs';
 
 const request = (channel, fn) => [0xf0, 0x42, 0x30 | channel, 0x58, fn, 0xf7];
+// The Device Inquiry that goes first, and a Korg synth's Identity Reply as `member` of the family.
+const inquiry = (channel) => [0xf0, 0x7e, channel, 0x06, 0x01, 0xf7];
+const identityReply = (channel, member) =>
+    [0xf0, 0x7e, channel, 0x06, 0x02, 0x42, 0x58, 0x00, member, 0x00, 0x05, 0x00, 0x01, 0x00, 0xf7];
 const kRequestPrograms = 0x1c;
 const kRequestCurrent = 0x10;
 
@@ -68,7 +72,8 @@ describe('a dump received from the synth', () => {
   for (const reception of cases) {
     it(`${reception.name}: is listed, saved and written as from a file`, async () => {
       const page = await receive(reception, reception);
-      assert.deepEqual(await page.evaluate('window.__sent'), [reception.expect]);
+      assert.deepEqual(
+          await page.evaluate('window.__sent'), [inquiry(reception.channel), reception.expect]);
       assert.deepEqual(await page.evaluate('window.__midiOptions'), {sysex: true});
       assert.equal(await text(page, 'status'), reception.status);
       assert.equal(await text(page, 'alert'), '');
@@ -86,6 +91,43 @@ describe('a dump received from the synth', () => {
       await page.close();
     });
   }
+});
+
+describe('the synth that answers the Device Inquiry', () => {
+  it('a microKORG sets the synth choice: its labels in the table and in every download',
+     async () => {
+       const scenario = {
+         expect: request(4, kRequestPrograms),
+         answer: [[...kProgramsOn5]],
+         identity: identityReply(4, 0x11),
+       };
+       const page = await receive(scenario, {channel: 4, kind: 0});
+       assert.equal(await page.evaluate(`document.getElementById('synth').value`), 'microkorg');
+       const labels = await page.evaluate(
+           `[...document.querySelectorAll('#banks th[scope=row]')].map((cell) => cell.textContent)`);
+       assert.deepEqual([labels[0], labels[63], labels[64], labels[127]],
+                        ['A11', 'A88', 'B11', 'B88']);
+       const path = writeDump(session.folder, 'ms2000-programs.syx', kProgramsOn5);
+       for (const format of kFormats) {
+         const written = await download(page, () => press(page, format.title));
+         assert.ok(written.bytes.equals(cliOutput(format, path, 'microkorg')),
+                   `${format.title} differs`);
+       }
+       await page.close();
+     });
+
+  it('an MS2000R leaves the MS2000 labels', async () => {
+    const scenario = {
+      expect: request(0, kRequestPrograms),
+      answer: [[...kPrograms0]],
+      identity: identityReply(0, 0x08),
+    };
+    const page = await receive(scenario);
+    assert.equal(await page.evaluate(`document.getElementById('synth').value`), 'ms2000');
+    assert.equal(await page.evaluate(`document.querySelector('#banks th[scope=row]').textContent`),
+                 'A01');
+    await page.close();
+  });
 });
 
 describe('a reception that fails', () => {
@@ -175,7 +217,7 @@ describe('a reception that fails', () => {
        assert.equal(await text(page, 'alert'), '');
        assert.deepEqual(
            await page.evaluate('window.__sent'),
-           [request(0, kRequestCurrent), request(15, kRequestCurrent)]);
+           [inquiry(0), request(0, kRequestCurrent), inquiry(15), request(15, kRequestCurrent)]);
        await page.close();
      });
 });

@@ -52,6 +52,7 @@
     document.getElementById('step2').parentElement.removeAttribute('aria-busy');
     if (receiver.received()) {
       received = {bytes: receiver.dump(), name: dumpNames[Number(kind.value)]};
+      quillmoth.chooseSynth(receiver.synth());
       saveButton.hidden = false;
       if (quillmoth.useDump(received.bytes, received.name))
         quillmoth.showStatus(receiver.message());
