@@ -23,11 +23,14 @@ inline constexpr char kStep3Label[] = "Step 3 - Generate Patch Name Script";
 // The script chooser's other filters are the formats' own (ScriptWildcard(), chooser_paths.h).
 #ifdef __WXMSW__
 // Windows matches case-blind; the first pattern gives the default extension, ".SYX".
-inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
+inline constexpr char kSysExWildcard[] =
+    "SysEx Files (*.syx)|*.SYX|MIDI Files (*.mid;*.prg)|*.mid;*.prg|All Files (*.*)|*.*";
 inline constexpr char kAllFilesWildcard[] = "All Files (*.*)|*.*";
 #else
 // Dumps saved on Windows often carry an upper-case extension, and GTK matches case exactly.
-inline constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
+inline constexpr char kSysExWildcard[] =
+    "SysEx Files (*.syx)|*.syx;*.SYX|"
+    "MIDI Files (*.mid;*.prg)|*.mid;*.MID;*.prg;*.PRG|All Files (*.*)|*";
 inline constexpr char kAllFilesWildcard[] = "All Files (*.*)|*";
 #endif
 
@@ -50,6 +53,7 @@ inline constexpr char kSaveDumpPrompt[] = "Save the dump";
 inline constexpr char kReplaceQuestion[] =
     "A file named \"%s\" already exists. Do you want to replace it?";
 inline constexpr char kAboutCaption[] = "About";
+// The original dialog's words: its "Version 1.1" is not the program's version (--version).
 inline constexpr char kAboutTitle[] =
     "Quillmoth Version 1.1\n For Steinberg Cubase / Cakewalk Sonar";
 inline constexpr char kAboutNotice[] = "(C) 2026 the Quillmoth team, MIT licence";

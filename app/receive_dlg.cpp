@@ -222,7 +222,8 @@ void CReceiveDlg::Finish() {
   }
   gauge_->SetValue(kGaugeRange);
   const std::optional<CSynthModel> answer = identity ? SynthModelOf(*identity) : std::nullopt;
-  const std::string model = identity && answer ? DescribeIdentity(*identity) : synth_.GetModel();
+  const std::string model =
+      identity && answer ? DescribeIdentity(*identity) : synth_.GetModelName();
   std::time_t now = std::time(nullptr);
   std::tm local{};
 #ifdef _WIN32

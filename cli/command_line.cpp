@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kProgram = kProgramName;
 constexpr char kSynthWhat[] = "the synth whose labels, names and groups the file carries";
+constexpr char kVerboseWhat[] = "say on stderr which message of the file was read";
 
 // A value check whose text completes "--option ..." in the usage error.
 CLI::Validator OneOf(const std::vector<std::string>& allowed) {
@@ -134,6 +135,7 @@ void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine
   command.add_option(OutputName(format), line.outPath, "the file to write, - for standard output")
       ->required();
   AddSynthOption(command, line, kSynthWhat);
+  command.add_flag("--verbose", line.verbose, kVerboseWhat);
   if (format.takesModel) {
     command
         .add_option("--model", line.midnamModel,
@@ -150,6 +152,7 @@ void DefineNames(CLI::App& names, CCommandLine& line) {
       ->type_name(Joined(lists, "|"))
       ->check(OneOf(lists));
   AddSynthOption(names, line, kSynthWhat);
+  names.add_flag("--verbose", line.verbose, kVerboseWhat);
 }
 
 void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {

@@ -19,6 +19,7 @@ struct CCommandLine {
   // or for receive --then those of the synth that answers).
   std::string synth;
   std::string midnamModel;  // midnam --model; empty for the synth's own
+  bool verbose = false;     // the writing commands and names: say which message was read
   // ports and receive
   std::string api;
   std::string input;

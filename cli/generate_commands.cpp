@@ -1,4 +1,6 @@
 // The writing commands and names: the one generation function, with standard output for "-".
+#include <iostream>
+
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -16,6 +18,9 @@ int RunGenerateCommand(const CCommandLine& line) {
   request.render.midnamModel = line.midnamModel;
   request.outPath = list ? kStandardOutput : line.outPath;
   request.standardOutput = WriteStandardOutput;
+  if (line.verbose) {
+    request.dumpRead = [](const std::string& text) { std::cerr << text << '\n'; };
+  }
   CTerminalHost host;
   return request.format && GeneratePatchNames(request, host) ? kSuccess : kFailure;
 }

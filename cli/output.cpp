@@ -3,18 +3,9 @@
 
 #include <iostream>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-
-#include <cstdio>
-#endif
-
+// The bytes a file would hold: main has made standard output untranslated on every system
+// (UseUntranslatedOutput), so CR LF lines gain no other CR.
 bool WriteStandardOutput(std::string_view content) {
-#ifdef _WIN32
-  // The bytes a file would hold: CR LF lines must not gain another CR.
-  _setmode(_fileno(stdout), _O_BINARY);
-#endif
   std::cout.write(content.data(), static_cast<std::streamsize>(content.size()));
   return static_cast<bool>(std::cout.flush());
 }

@@ -4,15 +4,10 @@
 #include <iostream>
 #include <string_view>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "cli/midi_commands.h"
 #include "cli/output.h"
 #include "cli/receive_progress.h"
+#include "cli/system_arguments.h"
 #include "generate/generate_command.h"
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
@@ -33,14 +28,6 @@ struct CReceiveOptions {
 // The command line allowed only the kinds' words.
 DumpKind KindOf(const std::string& text) {
   return DumpKindOfWord(text).value_or(DumpKind::Programs);
-}
-
-bool StderrIsTerminal() {
-#ifdef _WIN32
-  return _isatty(_fileno(stderr)) != 0;
-#else
-  return isatty(fileno(stderr)) != 0;
-#endif
 }
 
 int Save(const MidiBytes& dump, const std::string& path) {

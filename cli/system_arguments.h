@@ -9,3 +9,6 @@ Arguments SystemArguments(int argc, char** argv);
 
 // Keeps stdout and stderr byte for byte as written: no CR added before LF on Windows.
 void UseUntranslatedOutput();
+
+// True when stderr is a terminal (or console), where a progress line may be redrawn.
+bool StderrIsTerminal();

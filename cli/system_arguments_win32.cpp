@@ -45,3 +45,5 @@ void UseUntranslatedOutput() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 }
+
+bool StderrIsTerminal() { return _isatty(_fileno(stderr)) != 0; }

@@ -8,16 +8,8 @@
 
 class CTerminalHost final : public CGenerationHost {
  public:
-  void ShowWarning(const std::string& text) override {
-    std::cerr << text << '\n';
-    warned_ = true;
-  }
+  void ShowWarning(const std::string& text) override { std::cerr << text << '\n'; }
   void ShowInformation(const std::string&) override {}
   // The remembered paths are the dialog's memory; scripted runs leave them alone.
   void WriteProfileString(const std::string&, const std::string&, const std::string&) override {}
-
-  bool Warned() const { return warned_; }
-
- private:
-  bool warned_ = false;
 };

@@ -8,6 +8,9 @@ namespace {
 constexpr char kHelpText[] =
     "Reads a Korg MS2000 program dump (.syx: a current program, program or all-data dump)\n"
     "and writes the patch-name file a sequencer loads to show the 128 programs by name.\n"
+    "The dump may also be in a MIDI file (.mid, the Korg editor's .prg, RMID) or among\n"
+    "other messages of a SysEx file; --verbose (with any of these commands) says on stderr\n"
+    "which message was read.\n"
     "Paths are used exactly as given; \"-\" as the output path writes to standard output.\n"
     "The paths the dialog remembers are not changed.\n"
     "\n"

@@ -1,5 +1,5 @@
 // Fuzzes the dump reader from memory and checks every outcome against a model of the accepted
-// dumps.
+// dumps; files that do not start with one are searched, and what a search found is checked.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "patchbank/patch_bank.h"
@@ -86,12 +87,15 @@ bool IsCompleteDump(const std::uint8_t* data, std::size_t size, const Announceme
   return std::find(packed, packedEnd, kEnd) == packedEnd && data[announced.dumpSize - 1] == kEnd;
 }
 
-bool SameBanks(const CPatchBank& a, const CPatchBank& b) {
-  if (std::strcmp(a.GetError(), b.GetError()) != 0) return false;
+bool SamePatches(const CPatchBank& a, const CPatchBank& b) {
   for (int i = 0; i < static_cast<int>(CPatchBank::kPatchCount); ++i) {
     if (a.GetPatch(i) != b.GetPatch(i)) return false;
   }
   return true;
+}
+
+bool SameBanks(const CPatchBank& a, const CPatchBank& b) {
+  return std::strcmp(a.GetError(), b.GetError()) == 0 && SamePatches(a, b);
 }
 
 bool AllEmpty(const CPatchBank& bank) {
@@ -120,9 +124,60 @@ const CPatchBank& Before(bool withError) {
   return banks[withError ? 1 : 0];
 }
 
+// Whether the reader searches a file that does not start with a dump: a MIDI file by its tag, a
+// SysEx file by its first byte, an exclusive or a realtime byte.
+bool TaggedAsMidiFile(const std::uint8_t* data, std::size_t size) {
+  return size >= 4 && (std::memcmp(data, "MThd", 4) == 0 || std::memcmp(data, "RIFF", 4) == 0);
+}
+
+bool Searched(const std::uint8_t* data, std::size_t size) {
+  return TaggedAsMidiFile(data, size) || (size > 0 && (data[0] == 0xF0 || data[0] >= 0xF8));
+}
+
+// A searched SysEx file that loaded holds, once its realtime bytes are dropped, the dump the bank
+// holds: one that loads on its own into the same patches.
+bool HoldsTheLoadedDump(const std::uint8_t* data, std::size_t size, const CPatchBank& bank) {
+  Bytes plain;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] < 0xF8) plain.push_back(data[i]);
+  }
+  const CDumpOrigin& origin = bank.GetOrigin();
+  for (std::size_t at = 0; at + origin.size <= plain.size(); ++at) {
+    if (plain[at] != 0xF0 || plain[at + 4] != origin.function) continue;
+    CPatchBank alone;
+    if (alone.LoadSysEx(plain.data() + at, origin.size) && SamePatches(alone, bank)) return true;
+  }
+  return false;
+}
+
+void CheckSearch(const std::uint8_t* data, std::size_t size, const CPatchBank& before, bool loaded,
+                 const CPatchBank& bank, std::size_t taken) {
+  Require(taken <= CPatchBank::kSearchLimit, "a search reads no further than its limit");
+  const std::string error = bank.GetError();
+  if (loaded) {
+    Require(error == before.GetError(), "a search's success leaves the error text");
+    Require(TaggedAsMidiFile(data, size) || HoldsTheLoadedDump(data, size, bank),
+            "the loaded dump is in the file");
+    return;
+  }
+  Require(error == kSysExNotValid || error == kSysExCorrupt || error == kSysExTwoDumps,
+          "a search fails with one of the reader's reasons");
+  if (error == kSysExCorrupt) {
+    Require(AllEmpty(bank), "a corrupt dump leaves every patch empty");
+    return;
+  }
+  for (int i = 0; i < static_cast<int>(CPatchBank::kPatchCount); ++i) {
+    Require(bank.GetPatch(i) == before.GetPatch(i), "a refused search leaves the patches");
+  }
+}
+
 void CheckAgainstModel(const std::uint8_t* data, std::size_t size, const CPatchBank& before,
                        bool loaded, const CPatchBank& bank, std::size_t taken) {
   const Announcement announced = Announced(data, size);
+  if (announced.dumpSize == 0 && Searched(data, size)) {
+    CheckSearch(data, size, before, loaded, bank, taken);
+    return;
+  }
   if (announced.dumpSize == 0) {
     Require(!loaded, "a foreign header fails");
     Require(std::strcmp(bank.GetError(), kSysExNotValid) == 0, "a foreign header is not valid");

@@ -1,5 +1,6 @@
-// Writes the fuzzers' seed corpora, one folder per target: for the dump reader each accepted kind
-// and a few broken dumps, for the profile reader a few well-formed and damaged profiles.
+// Writes the fuzzers' seed corpora, one folder per target: for the dump reader each accepted kind,
+// a few broken dumps and files of several messages, for the MIDI file search a few MIDI files and
+// an RMID, for the profile reader a few well-formed and damaged profiles.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -10,8 +11,12 @@
 #include <vector>
 
 #include "tests/support/dump_builder.h"
+#include "tests/support/midi_file_builder.h"
 
 namespace {
+
+const Bytes kInquiryReply = {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x42, 0x58, 0x00,
+                             0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0xF7};
 
 Bytes WithTopBitsOnHighBytes() {
   // A data byte of 0x90 whose top bit is also set decodes to 0x10.
@@ -47,6 +52,44 @@ std::vector<std::pair<std::string, Bytes>> DumpSeeds() {
       {"foreign-function.syx", foreignFunction},
       {"all-data-short-block.syx", allDataShortBlock},
       {"short-header.syx", {0xF0, 0x42, 0x30}},
+      // Files that do not start with the dump, and are searched.
+      {"inquiry-then-programs.syx", Concatenated({kInquiryReply, programs})},
+      {"clock-inside.syx", Concatenated({{0xF8},
+                                         Bytes(programs.begin(), programs.begin() + 900),
+                                         {0xFE},
+                                         Bytes(programs.begin() + 900, programs.end())})},
+      {"two-current.syx",
+       Concatenated({{0xFE},
+                     BuildDump(kFunctionCurrentProgram),
+                     BuildDump(kFunctionCurrentProgram, {MakePatchBytes("B")})})},
+      {"global-then-cut.syx",
+       Concatenated({{0xF0, 0x42, 0x30, 0x58, 0x51, 0x00, 0xF7}, truncated})},
+  };
+}
+
+Bytes OneTrack(const std::vector<Bytes>& events) { return MidiFile(0, {TrackChunk(events)}); }
+
+std::vector<std::pair<std::string, Bytes>> MidiFileSeeds() {
+  const Bytes current = BuildDump(kFunctionCurrentProgram);
+  const Bytes programs = BuildDump(kFunctionPrograms);
+  const Bytes tempo = MetaEvent(0x51, {0x07, 0xA1, 0x20});
+  const std::vector<Bytes> notes = {Event({0x90, 0x3C, 0x64}), Event({0x3C, 0x00}, 240),
+                                    Event({0xC0, 0x05}), Event({0xE0, 0x00, 0x40})};
+  std::vector<Bytes> split = ExclusiveEvents(current, 100);
+  split.insert(split.begin() + 1, notes.begin(), notes.end());
+  return {
+      {"editor.prg", OneTrack(ExclusiveEvents(current))},
+      {"meta-first.mid",
+       OneTrack({tempo, MetaEvent(0x58, {4, 2, 24, 8}), ExclusiveEvents(current)[0]})},
+      {"split.mid", MidiFile(1, {TrackChunk({tempo}), TrackChunk(split)})},
+      {"escape.mid", OneTrack({EscapeEvent(Concatenated({{0xF8}, current}))})},
+      {"programs.mid",
+       MidiFile(1, {TrackChunk(notes), TrackChunk(ExclusiveEvents(programs, 4000))})},
+      {"two-tracks.mid", MidiFile(1, {TrackChunk(ExclusiveEvents(current)),
+                                      TrackChunk(ExclusiveEvents(BuildDump(
+                                          kFunctionCurrentProgram, {MakePatchBytes("B")})))})},
+      {"wrapped.rmi", RiffMidiFile(OneTrack(ExclusiveEvents(current)))},
+      {"notes-only.mid", OneTrack(notes)},
   };
 }
 
@@ -90,7 +133,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  return WriteSeeds(folder / "dump", DumpSeeds()) && WriteSeeds(folder / "profile", ProfileSeeds())
+  return WriteSeeds(folder / "dump", DumpSeeds()) &&
+                 WriteSeeds(folder / "midiFile", MidiFileSeeds()) &&
+                 WriteSeeds(folder / "profile", ProfileSeeds())
              ? 0
              : 1;
 }

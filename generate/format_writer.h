@@ -11,7 +11,8 @@
 struct CRenderOptions {
   std::string sysexPath;              // named exactly as given in the Cubase script's comment line
   CSynthModel synth = CSynthModel();  // whose labels, names and groups the file carries
-  std::string midnamModel;            // the .midnam's Model; empty for the synth's own
+  // The device the .midnam names in its Model element (--model); empty for the synth's model name.
+  std::string midnamModel;
 };
 
 using FormatWriter = void (*)(std::ostream& out, const CPatchBank& bank,

@@ -33,6 +33,7 @@ bool GeneratePatchNames(const CGenerationRequest& request, CGenerationHost& host
     host.ShowWarning(ParseFailedMessage(bank.GetError()));
     return false;
   }
+  if (request.dumpRead) request.dumpRead(DescribeDumpOrigin(bank.GetOrigin(), sysexPath));
   // The user's only copy of the synth's programs, perhaps: never replaced by its patch names.
   if (WritesAFile(request) && NamesSameFile(request.outPath, sysexPath)) {
     host.ShowWarning(kMsgSameFile);

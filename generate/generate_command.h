@@ -26,6 +26,9 @@ struct CGenerationRequest {
   StandardOutputWriter standardOutput = nullptr;
   // The dialog's memory: after a whole file was written, both paths are stored in the profile.
   bool rememberPaths = false;
+  // Told which message of the file was read, once it was: "read the program dump (37163 bytes)
+  // from track 1 of bank.mid".
+  std::function<void(const std::string& text)> dumpRead = nullptr;
 };
 
 // Every outcome is reported through `host`: one warning, or on success the information text.

@@ -58,7 +58,7 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CRenderOptions
          "  <MasterDeviceNames>\n"
          "    <Manufacturer>Korg</Manufacturer>\n"
          "    <Model>"
-      << XmlEscape(model.empty() ? std::string_view(synth.GetModel()) : model)
+      << XmlEscape(model.empty() ? std::string_view(synth.GetModelName()) : model)
       << "</Model>\n"
          "    <CustomDeviceMode Name=\"Default\">\n"
          "      <ChannelNameSetAssignments>\n";

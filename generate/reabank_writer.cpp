@@ -11,7 +11,7 @@ void WriteReaBank(std::ostream& out, const CPatchBank& bank, const CRenderOption
   const int last = static_cast<int>(CPatchBank::kPatchCount) - 1;
   out << "// " << synth.GetFullName() << " programs " << synth.Label(0) << " to "
       << synth.Label(last) << ", selected by program change alone.\n"
-      << "// The " << synth.GetModel()
+      << "// The " << synth.GetModelName()
       << " needs no bank select: turn it off where the host offers that.\n"
       << "Bank 0 0 " << synth.GetFullName() << '\n';
   for (int index = 0; index <= last; ++index) {

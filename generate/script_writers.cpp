@@ -23,7 +23,7 @@ void WriteCubaseScript(std::ostream& out, const CPatchBank& bank, const CRenderO
       .Line("[creators first name]\tCorvane")
       .Line("[creators last name]\tHaldrex")
       .Line("[device manufacturer]\tKorg")
-      .Line("[device name]\t\t", synth.GetModel())
+      .Line("[device name]\t\t", synth.GetModelName())
       .Line("[script name]\t\t", synth.GetFullName())
       .Line("[script version]\tVersion 1.00")
       .Line()

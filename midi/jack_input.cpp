@@ -100,3 +100,10 @@ CMidiInput::Fault CJackInput::InputFault() const {
   if (impl_->overflowed) return Fault::Overflowed;
   return Fault::None;
 }
+
+std::unique_ptr<CMidiInput> OpenJackInput(const std::string& clientName, const std::string& source,
+                                          std::string& error) {
+  auto input = std::make_unique<CJackInput>();
+  if (!input->Open(clientName, source, error)) return nullptr;
+  return input;
+}

@@ -26,3 +26,9 @@ class CJackInput final : public CMidiInput {
   struct CImpl;
   std::unique_ptr<CImpl> impl_;
 };
+
+// A CJackInput of client `clientName` connected to `source`, or nullptr with the reason in
+// `error`; nullptr with `error` empty in a build without JACK of its own, where RtMidi's input
+// serves.
+std::unique_ptr<CMidiInput> OpenJackInput(const std::string& clientName, const std::string& source,
+                                          std::string& error);

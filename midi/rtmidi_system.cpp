@@ -8,11 +8,9 @@
 #include <sstream>
 #include <thread>
 
+#include "midi/jack_input.h"
 #include "midi/midi_system_texts.h"
 #include "midi/quiet_drivers.h"
-#ifdef QUILLMOTH_JACK_INPUT
-#include "midi/jack_input.h"
-#endif
 
 namespace {
 
@@ -73,9 +71,7 @@ struct CRtMidiSystem::CImpl {
   std::unique_ptr<RtMidiOut> out;
   std::vector<std::string> inputs;
   std::vector<std::string> outputs;
-#ifdef QUILLMOTH_JACK_INPUT
-  std::unique_ptr<CJackInput> jackInput;
-#endif
+  std::unique_ptr<CMidiInput> jackInput;  // in place of RtMidi's input where JACK has one
 
   // RtMidi's JACK output frees its ring buffer while its process callback may still be reading
   // it. Once the port is closed the callback returns at once: let the cycle that may be under way
@@ -179,20 +175,14 @@ bool CRtMidiSystem::Connect(unsigned input, unsigned output, std::string& error)
   impl_->in->ignoreTypes(false, true, true);
   // WinMM receives exclusives into buffers of this size that RtMidi joins; the others ignore it.
   impl_->in->setBufferSize(kExclusiveBufferSize, kExclusiveBufferCount);
-#ifdef QUILLMOTH_JACK_INPUT
   // RtMidi's JACK input would hold an exclusive without end of any length until its F7.
   if (impl_->in->getCurrentApi() == RtMidi::UNIX_JACK && input < impl_->inputs.size()) {
-    impl_->jackInput = std::make_unique<CJackInput>();
-    if (!impl_->jackInput->Open(std::string(kClientName) + " input", impl_->inputs[input],
-                                impl_->inError)) {
-      impl_->jackInput.reset();
-    }
-  } else {
+    impl_->jackInput =
+        OpenJackInput(std::string(kClientName) + " input", impl_->inputs[input], impl_->inError);
+  }
+  if (!impl_->jackInput && impl_->inError.empty()) {
     impl_->in->openPort(input, std::string(kClientName) + " in");
   }
-#else
-  impl_->in->openPort(input, std::string(kClientName) + " in");
-#endif
   impl_->out->openPort(output, std::string(kClientName) + " out");
   error = Trimmed(impl_->inError.empty() ? impl_->outError : impl_->inError);
   // JACK applies new connections from a later cycle on: a request sent at once can be lost.
@@ -211,26 +201,20 @@ bool CRtMidiSystem::Send(const MidiBytes& message, std::string& error) {
 }
 
 bool CRtMidiSystem::HoldsExclusiveUntilComplete() const {
-#ifdef QUILLMOTH_JACK_INPUT
   if (impl_->jackInput) return impl_->jackInput->HoldsExclusiveUntilComplete();
-#endif
   return true;
 }
 
 CMidiInput::Fault CRtMidiSystem::InputFault() const {
-#ifdef QUILLMOTH_JACK_INPUT
   if (impl_->jackInput) return impl_->jackInput->InputFault();
-#endif
   return Fault::None;
 }
 
 void CRtMidiSystem::TakeReceived(MidiBytes& bytes) {
-#ifdef QUILLMOTH_JACK_INPUT
   if (impl_->jackInput) {
     impl_->jackInput->TakeReceived(bytes);
     return;
   }
-#endif
   std::vector<unsigned char> message;
   for (;;) {
     impl_->in->getMessage(&message);

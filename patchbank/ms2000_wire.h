@@ -84,6 +84,14 @@ inline constexpr CDumpKindFacts kDumpKinds[] = {
      kAllDataDump, kAllDataDumpSize},
 };
 
+// The kind of dump whose function is `function`; null for any other message.
+constexpr const CDumpKindFacts* DumpKindAnswering(std::uint8_t function) {
+  for (const CDumpKindFacts& kind : kDumpKinds) {
+    if (kind.answer == function) return &kind;
+  }
+  return nullptr;
+}
+
 static_assert(kCurrentProgramDumpSize == 297 && kProgramDumpSize == 37163 &&
                   kAllDataDumpSize == 37392,
               "the sizes the MS2000 sends");

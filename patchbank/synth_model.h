@@ -22,7 +22,7 @@ class CSynthModel {
   // "ms2000" or "microkorg", as the command line takes it.
   const char* GetOption() const { return Row().option; }
   // The model alone, as the synth's own documents write it: "MS2000", "microKORG".
-  const char* GetModel() const { return Row().model; }
+  const char* GetModelName() const { return Row().model; }
   // Maker and model: "Korg MS2000", "Korg microKORG".
   const char* GetFullName() const { return Row().fullName; }
   // The Sonar instrument list's name.

@@ -45,6 +45,13 @@ class CWebDump {
     return loaded_;
   }
   bool Loaded() const { return loaded_; }
+  // Which message was read, where the file held more than the dump: "read the program dump
+  // (37163 bytes) from track 1 of bank.mid"; empty for a file that is the dump.
+  std::string Origin() const {
+    const CDumpOrigin& origin = bank_.GetOrigin();
+    const bool searched = origin.track != 0 || origin.message != 0;
+    return loaded_ && searched ? DescribeDumpOrigin(origin, name_) : std::string();
+  }
   std::string Message() const {
     return loaded_ ? std::string() : ParseFailedMessage(bank_.GetError());
   }
@@ -193,6 +200,7 @@ EMSCRIPTEN_BINDINGS(quillmoth) {
       .constructor<>()
       .function("load", &CWebDump::Load)
       .function("loaded", &CWebDump::Loaded)
+      .function("origin", &CWebDump::Origin)
       .function("message", &CWebDump::Message)
       .function("programs", &CWebDump::Programs)
       .function("render", &CWebDump::Render)

@@ -25,13 +25,16 @@
 namespace {
 
 #ifdef __WXMSW__
-constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.SYX|All Files (*.*)|*.*";
+constexpr char kSysExWildcard[] =
+    "SysEx Files (*.syx)|*.SYX|MIDI Files (*.mid;*.prg)|*.mid;*.prg|All Files (*.*)|*.*";
 constexpr char kScriptWildcard[] =
     "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
     "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
     "All Files (*.*)|*.*";
 #else
-constexpr char kSysExWildcard[] = "SysEx Files (*.syx)|*.syx;*.SYX|All Files (*.*)|*";
+constexpr char kSysExWildcard[] =
+    "SysEx Files (*.syx)|*.syx;*.SYX|"
+    "MIDI Files (*.mid;*.prg)|*.mid;*.MID;*.prg;*.PRG|All Files (*.*)|*";
 constexpr char kScriptWildcard[] =
     "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
     "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"

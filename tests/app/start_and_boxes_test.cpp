@@ -26,10 +26,11 @@ constexpr char kHelp[] =
     "Usage: quillmoth [SYSEX]\n"
     "       quillmoth --help | --version\n"
     "\n"
-    "Opens the Quillmoth dialog, which turns a Korg MS2000 program dump (.syx) into a Cubase\n"
-    "patch-name script or a Sonar instrument definition. SYSEX, when given, fills the dump\n"
-    "field, as opening a .syx file with Quillmoth from a file manager does. F1 in the dialog\n"
-    "opens the help book; quillmoth-cli does the same work from the command line.\n";
+    "Opens the Quillmoth dialog, which turns a Korg MS2000 program dump (.syx, or a MIDI file\n"
+    ".mid or .prg that holds one) into a Cubase patch-name script or a Sonar instrument\n"
+    "definition. SYSEX, when given, fills the dump field, as opening a .syx file with Quillmoth\n"
+    "from a file manager does. F1 in the dialog opens the help book; quillmoth-cli does the same\n"
+    "work from the command line.\n";
 
 #ifndef _WIN32
 // The built program, without any display to open. (A Windows program answers in a box.)

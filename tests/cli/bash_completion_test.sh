@@ -29,7 +29,7 @@ commands="cubase sonar reabank midnam names"
 if "$cli" --help | grep -q '^ *quillmoth-cli receive '; then commands+=" ports receive"; fi
 expect "x " "$commands --help --version"
 expect "x re" "$(tr ' ' '\n' <<<"$commands" | grep '^re' | tr '\n' ' ' | sed 's/ $//')"
-expect "x names --" "--help --format --synth"
+expect "x names --" "--help --format --synth --verbose"
 expect "x cubase --synth " "ms2000 microkorg"
 expect "x names --format " "text json csv"
 expect "x names --format j" "json"

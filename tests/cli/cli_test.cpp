@@ -19,6 +19,7 @@
 #include "generate/reabank_writer.h"
 #include "generate/script_writers.h"
 #include "tests/support/dump_builder.h"
+#include "tests/support/midi_file_builder.h"
 #include "tests/support/run_program.h"
 #include "tests/support/test_files.h"
 
@@ -245,6 +246,55 @@ TEST_F(Cli, ListsNamesAsLabelAndName) {
   EXPECT_EQ(outcome.out.rfind("A01 Patch 000   \nA02 Patch 001   \n", 0), 0u);
   EXPECT_EQ(outcome.out.size(), 128u * 17);
   EXPECT_NE(outcome.out.find("\nH16 Patch 127   \n"), std::string::npos);
+}
+
+// The dump inside a MIDI file or among other messages reads as the plain dump does; --verbose says
+// which one was read, on stderr only.
+TEST_F(Cli, ReadsTheDumpOutOfOtherFilesAndSaysWhichWithVerbose) {
+  const Bytes dump = BuildDump(kFunctionPrograms);
+  const Bytes reply = {0xF0, 0x7E, 0x00, 0x06, 0x02, 0x42, 0x58, 0x00, 0xF7};
+  WriteFile(folder.File("bank.mid"),
+            AsText(MidiFile(1, {TrackChunk({MetaEvent(0x51, {0x07, 0xA1, 0x20})}),
+                                TrackChunk(ExclusiveEvents(dump, 512))})));
+  WriteFile(folder.File("capture.syx"), AsText(Concatenated({reply, dump})));
+  Bytes other = BuildDump(kFunctionPrograms, NumberedPatches(128), 3);
+  other[200] ^= 1;
+  WriteFile(folder.File("two.syx"), AsText(Concatenated({reply, dump, other})));
+  const Outcome plain = Run({"names", dumpPath});
+  ASSERT_EQ(plain.status, 0);
+  const CWorkingFolder inFolder(folder.Path());  // the paths as a user types them
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"names", "bank.mid"}, ""},
+      {{"names", "--verbose", "bank.mid"},
+       "read the program dump (37163 bytes) from track 2 of bank.mid\n"},
+      {{"names", "capture.syx", "--verbose"},
+       "read the program dump (37163 bytes) from message 2 of capture.syx\n"},
+      {{"names", "--verbose", dumpPath},
+       "read the program dump (37163 bytes) from " + dumpPath + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const Outcome outcome = Run(c.args);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, c.err);
+    EXPECT_EQ(outcome.out, plain.out);
+  }
+  const Outcome verbose = Run({"cubase", "--verbose", "bank.mid", "bank.txt"});
+  EXPECT_EQ(verbose.err, "read the program dump (37163 bytes) from track 2 of bank.mid\n");
+  EXPECT_EQ(ReadFile(folder.File("bank.txt")),
+            Render(WriteCubaseScript, LoadedBank(), {"bank.mid", CSynthModel(), ""}));
+
+  const Outcome two = Run({"names", "--verbose", "two.syx"});
+  EXPECT_EQ(two.status, 1);
+  EXPECT_EQ(two.err,
+            "Doh ! I could not parse that SysEx file because file holds two different MS2000 "
+            "program dumps, so it is not clear which to read.\n");
+  EXPECT_EQ(two.out, "");
 }
 
 // Every writing command of the table (formats_test checks each entry against its writer).

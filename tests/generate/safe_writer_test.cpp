@@ -20,6 +20,22 @@ TEST(SafeWriter, CreatesAndReplacesRegularFiles) {
   EXPECT_EQ(folder.EntryCount(), 1u);
 }
 
+// As a command line in the file's own folder names it: the bare name, or one below the folder.
+TEST(SafeWriter, ReplacesFilesNamedRelativeToTheWorkingFolder) {
+  const CTempFolder folder;
+  fs::create_directory(folder.Path() / "sub");
+  const CWorkingFolder inside(folder.Path());
+  for (const char* name : {"out.txt", "sub/out.ins"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(WriteFileSafely(name, "first"), WriteOutcome::Written);
+    ASSERT_EQ(WriteFileSafely(name, "second"), WriteOutcome::Written);
+    EXPECT_EQ(ReadFile(name), "second");
+  }
+  EXPECT_EQ(folder.EntryCount(), 2u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "sub"), fs::directory_iterator()),
+            1);
+}
+
 TEST(SafeWriter, CannotCreateWhereNoFileCanBe) {
   const CTempFolder folder;
   fs::create_directory(folder.Path() / "sub");

@@ -30,79 +30,118 @@ TEST(PatchLabel, NamesBankAndSlot) {
   for (const auto& [index, label] : cases) EXPECT_EQ(PatchLabel(index), label) << index;
 }
 
-TEST(CubaseScript, HasTheHeaderGroupsAndAllPatchesList) {
-  const std::string text = Render(WriteCubaseScript, BankOf(NumberedPatches(128)),
-                                  {" C:\\My Dumps\\a b.syx ", CSynthModel(), ""});
-  const auto lines = CrLfLines(text);
-  ASSERT_EQ(lines.size(), 292u);
-  EXPECT_EQ(lines[0], "[cubase parse file]");
-  EXPECT_EQ(lines[2], "[comment]  C:\\My Dumps\\a b.syx ");
-  EXPECT_EQ(lines[3], "");
-  EXPECT_EQ(lines[4], "[creators first name]\tCorvane");
-  EXPECT_EQ(lines[7], "[device name]\t\tMS2000");
-  EXPECT_EQ(lines[14], "[bank: don't send as program change]");
-  EXPECT_EQ(lines[16], "[define patchnames]");
-  for (int bank = 0; bank < 8; ++bank) {
-    const std::size_t groupStart = 18 + 18 * static_cast<std::size_t>(bank);
-    EXPECT_EQ(lines[groupStart], std::string("[g1] Bank ") + static_cast<char>('A' + bank));
-    EXPECT_EQ(lines[groupStart + 17], "");
+// Lines of a file by their number, for one synth.
+using Lines = std::vector<std::pair<std::size_t, std::string>>;
+
+void ExpectLines(const std::vector<std::string>& lines, const Lines& expected) {
+  for (const auto& [number, text] : expected) {
+    ASSERT_LT(number, lines.size());
+    EXPECT_EQ(lines[number], text) << "line " << number;
   }
-  EXPECT_EQ(lines[18 + 18 + 2], "[p2, 17, -1, -1] Patch 017   ");
-  EXPECT_EQ(lines[162], "[g1] All Patches");
-  EXPECT_EQ(lines[163], "[p2, 0, -1, -1] A01:Patch 000   ");
-  EXPECT_EQ(lines[180], "[p2, 17, -1, -1] B02:Patch 017   ");
-  EXPECT_EQ(lines[290], "[p2, 127, -1, -1] H16:Patch 127   ");
-  EXPECT_EQ(lines[291], "[end]");
 }
 
-TEST(SonarDefinition, ListsEveryPatchWithItsLabel) {
-  const auto lines =
-      CrLfLines(Render(WriteSonarScript, BankOf(NumberedPatches(128)), {"", CSynthModel(), ""}));
-  ASSERT_EQ(lines.size(), 135u);
+// The header, a group for each bank (MS2000) or bank switch and knob position (microKORG) with
+// a blank line after it, then every patch again with its label.
+TEST(CubaseScript, HasTheHeaderTheSynthsGroupsAndAllPatchesList) {
+  struct Case {
+    Synth synth;
+    std::string sysexPath;
+    std::size_t lineCount;
+    int groupSize;
+    std::vector<std::pair<int, std::string>> groups;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {Synth::Ms2000,
+       " C:\\My Dumps\\a b.syx ",
+       292,
+       16,
+       {{0, "Bank A"},
+        {1, "Bank B"},
+        {2, "Bank C"},
+        {3, "Bank D"},
+        {4, "Bank E"},
+        {5, "Bank F"},
+        {6, "Bank G"},
+        {7, "Bank H"}},
+       {{0, "[cubase parse file]"},
+        {2, "[comment]  C:\\My Dumps\\a b.syx "},
+        {3, ""},
+        {4, "[creators first name]\tCorvane"},
+        {6, "[device manufacturer]\tKorg"},
+        {7, "[device name]\t\tMS2000"},
+        {8, "[script name]\t\tKorg MS2000"},
+        {14, "[bank: don't send as program change]"},
+        {16, "[define patchnames]"},
+        {18 + 18 + 2, "[p2, 17, -1, -1] Patch 017   "},
+        {162, "[g1] All Patches"},
+        {163, "[p2, 0, -1, -1] A01:Patch 000   "},
+        {180, "[p2, 17, -1, -1] B02:Patch 017   "},
+        {290, "[p2, 127, -1, -1] H16:Patch 127   "},
+        {291, "[end]"}}},
+      {Synth::MicroKorg,
+       "mk.syx",
+       308,
+       8,
+       {{0, "A11-A18"}, {1, "A21-A28"}, {7, "A81-A88"}, {8, "B11-B18"}, {15, "B81-B88"}},
+       {{0, "[cubase parse file]"},
+        {2, "[comment] mk.syx"},
+        {6, "[device manufacturer]\tKorg"},
+        {7, "[device name]\t\tmicroKORG"},
+        {8, "[script name]\t\tKorg microKORG"},
+        {18 + 10 * 8 + 1, "[p2, 64, -1, -1] Patch 064   "},
+        {178, "[g1] All Patches"},
+        {179, "[p2, 0, -1, -1] A11:Patch 000   "},
+        {187, "[p2, 8, -1, -1] A21:Patch 008   "},
+        {306, "[p2, 127, -1, -1] B88:Patch 127   "},
+        {307, "[end]"}}},
+  };
+  for (const Case& c : cases) {
+    const CSynthModel synth(c.synth);
+    SCOPED_TRACE(synth.GetOption());
+    const auto lines = CrLfLines(
+        Render(WriteCubaseScript, BankOf(NumberedPatches(128)), {c.sysexPath, synth, ""}));
+    ASSERT_EQ(lines.size(), c.lineCount);
+    for (const auto& [group, name] : c.groups) {
+      const std::size_t groupStart = 18 + static_cast<std::size_t>((c.groupSize + 2) * group);
+      EXPECT_EQ(lines[groupStart], "[g1] " + name);
+      EXPECT_EQ(lines[groupStart + c.groupSize + 1], "");
+    }
+    ExpectLines(lines, c.lines);
+  }
+}
+
+TEST(SonarDefinition, ListsEveryPatchWithItsLabelUnderTheSynthsName) {
   const std::string rule = "; " + std::string(70, '-');
-  EXPECT_EQ(lines[0], rule);
-  EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[2], ".Patch Names");
-  EXPECT_EQ(lines[4], "[KORG MS2000]");
-  EXPECT_EQ(lines[5], "0=A01 - Patch 000   ");
-  EXPECT_EQ(lines[21], "16=B01 - Patch 016   ");
-  EXPECT_EQ(lines[132], "127=H16 - Patch 127   ");
-  EXPECT_EQ(lines[133], "");
-  EXPECT_EQ(lines[134], rule);
-}
-
-TEST(CubaseScript, GroupsTheMicroKorgsProgramsAsItsPanelDoes) {
-  const auto lines = CrLfLines(Render(WriteCubaseScript, BankOf(NumberedPatches(128)),
-                                      {"mk.syx", CSynthModel(Synth::MicroKorg), ""}));
-  ASSERT_EQ(lines.size(), 308u);
-  EXPECT_EQ(lines[6], "[device manufacturer]\tKorg");
-  EXPECT_EQ(lines[7], "[device name]\t\tmicroKORG");
-  EXPECT_EQ(lines[8], "[script name]\t\tKorg microKORG");
-  const std::pair<std::size_t, const char*> groups[] = {
-      {0, "A11-A18"}, {1, "A21-A28"}, {7, "A81-A88"}, {8, "B11-B18"}, {15, "B81-B88"}};
-  for (const auto& [group, name] : groups) {
-    const std::size_t groupStart = 18 + 10 * group;
-    EXPECT_EQ(lines[groupStart], std::string("[g1] ") + name);
-    EXPECT_EQ(lines[groupStart + 9], "");
+  const std::pair<Synth, Lines> cases[] = {
+      {Synth::Ms2000,
+       {{0, rule},
+        {1, ""},
+        {2, ".Patch Names"},
+        {4, "[KORG MS2000]"},
+        {5, "0=A01 - Patch 000   "},
+        {21, "16=B01 - Patch 016   "},
+        {132, "127=H16 - Patch 127   "},
+        {133, ""},
+        {134, rule}}},
+      {Synth::MicroKorg,
+       {{0, rule},
+        {4, "[Korg microKORG]"},
+        {5, "0=A11 - Patch 000   "},
+        {12, "7=A18 - Patch 007   "},
+        {13, "8=A21 - Patch 008   "},
+        {69, "64=B11 - Patch 064   "},
+        {132, "127=B88 - Patch 127   "},
+        {134, rule}}},
+  };
+  for (const auto& [model, expected] : cases) {
+    const CSynthModel synth(model);
+    SCOPED_TRACE(synth.GetOption());
+    const auto lines =
+        CrLfLines(Render(WriteSonarScript, BankOf(NumberedPatches(128)), {"", synth, ""}));
+    ASSERT_EQ(lines.size(), 135u);
+    ExpectLines(lines, expected);
   }
-  EXPECT_EQ(lines[18 + 10 * 8 + 1], "[p2, 64, -1, -1] Patch 064   ");
-  EXPECT_EQ(lines[178], "[g1] All Patches");
-  EXPECT_EQ(lines[179], "[p2, 0, -1, -1] A11:Patch 000   ");
-  EXPECT_EQ(lines[187], "[p2, 8, -1, -1] A21:Patch 008   ");
-  EXPECT_EQ(lines[306], "[p2, 127, -1, -1] B88:Patch 127   ");
-  EXPECT_EQ(lines[307], "[end]");
-}
-
-TEST(SonarDefinition, ListsTheMicroKorgsProgramsUnderItsName) {
-  const auto lines = CrLfLines(Render(WriteSonarScript, BankOf(NumberedPatches(128)),
-                                      {"", CSynthModel(Synth::MicroKorg), ""}));
-  ASSERT_EQ(lines.size(), 135u);
-  EXPECT_EQ(lines[4], "[Korg microKORG]");
-  EXPECT_EQ(lines[5], "0=A11 - Patch 000   ");
-  EXPECT_EQ(lines[12], "7=A18 - Patch 007   ");
-  EXPECT_EQ(lines[13], "8=A21 - Patch 008   ");
-  EXPECT_EQ(lines[69], "64=B11 - Patch 064   ");
-  EXPECT_EQ(lines[132], "127=B88 - Patch 127   ");
 }
 
 TEST(ScriptWriters, NameEveryEmptyPatchInBothFormats) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <jack/jack.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,13 +32,51 @@ bool CanConnect(const std::string& name) {
 CJackServer::~CJackServer() { Stop(); }
 
 bool CJackServer::Start(std::string& error) {
-  name_ = "quillmoth-test-" + std::to_string(getpid());
+  jack_set_error_function([](const char*) {});
+  jack_set_info_function([](const char*) {});
+  for (int round = 0; round < 600; ++round) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+      if (!LockSlot(slot)) continue;
+      switch (StartAs("quillmoth-test-" + std::to_string(slot), error)) {
+        case Outcome::Started:
+          return true;
+        case Outcome::Failed:
+          UnlockSlot();
+          return false;
+        case Outcome::NoSlot:
+          UnlockSlot();
+          break;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  error = "no JACK server slot came free: " + error;
+  return false;
+}
+
+// JACK keeps eight server slots per machine, and a server that died without closing (a killed
+// test) holds its slot until a server of the same name takes it back. So the tests name their
+// servers from a pool of eight, one lock file each, held for the server's life: suites running
+// side by side never share a name, and a killed suite's slot is reused by the next.
+bool CJackServer::LockSlot(int slot) {
+  const std::string path = "/tmp/quillmoth-jack-slot-" + std::to_string(slot) + ".lock";
+  slotLock_ = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (slotLock_ >= 0 && flock(slotLock_, LOCK_EX | LOCK_NB) == 0) return true;
+  UnlockSlot();
+  return false;
+}
+
+void CJackServer::UnlockSlot() {
+  if (slotLock_ >= 0) close(slotLock_);
+  slotLock_ = -1;
+}
+
+CJackServer::Outcome CJackServer::StartAs(const std::string& name, std::string& error) {
+  name_ = name;
   logPath_ = "/tmp/" + name_ + ".log";
   // Clients find the server by this name; none may start a server of its own.
   setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
   setenv("JACK_NO_START_SERVER", "1", 1);
-  jack_set_error_function([](const char*) {});
-  jack_set_info_function([](const char*) {});
 
   pid_ = fork();
   if (pid_ == 0) {
@@ -55,21 +94,24 @@ bool CJackServer::Start(std::string& error) {
   }
   if (pid_ < 0) {
     error = "could not start jackd";
-    return false;
+    return Outcome::Failed;
   }
   for (int attempt = 0; attempt < 100; ++attempt) {
-    if (CanConnect(name_)) return true;
+    if (CanConnect(name_)) return Outcome::Started;
     int status;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
-      error = "jackd (from the Debian package jackd2) ended at once: " + ReadFile(logPath_);
-      return false;
+      const std::string log = ReadFile(logPath_);
+      unlink(logPath_.c_str());
+      error = "jackd (from the Debian package jackd2) ended at once: " + log;
+      // "Too many servers already active": other servers hold every slot for now.
+      return log.find("already active") != std::string::npos ? Outcome::NoSlot : Outcome::Failed;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   error = "jackd did not accept clients within 10 s: " + ReadFile(logPath_);
   Stop();
-  return false;
+  return Outcome::Failed;
 }
 
 void CJackServer::Stop() {
@@ -79,4 +121,5 @@ void CJackServer::Stop() {
     pid_ = -1;
     unlink(logPath_.c_str());
   }
+  UnlockSlot();
 }

@@ -1,4 +1,5 @@
-// A JACK server of the test's own on the dummy driver: no sound card, no realtime, own name.
+// A JACK server of the test's own on the dummy driver: no sound card, no realtime, a name
+// of its own among the suites that run beside it.
 #pragma once
 
 #include <sys/types.h>
@@ -19,6 +20,13 @@ class CJackServer {
   void Stop();
 
  private:
+  enum class Outcome { Started, NoSlot, Failed };
+  static constexpr int kSlots = 8;
+  bool LockSlot(int slot);
+  void UnlockSlot();
+  Outcome StartAs(const std::string& name, std::string& error);
+
+  int slotLock_ = -1;
   std::string name_;
   std::string logPath_;
   pid_t pid_ = -1;

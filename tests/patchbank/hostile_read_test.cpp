@@ -66,6 +66,10 @@ TEST(HostileRead, ReadsOnlyTheDumpAndRejectsTheRestAtOnce) {
   const std::string huge = folder.File("huge.syx");
   WriteFile(huge, AsText(dump));
   fs::resize_file(huge, std::uintmax_t{1} << 30);
+  // A 1 GB file that claims to be a MIDI file is searched only as far as the limit.
+  const std::string hugeMidi = folder.File("huge.mid");
+  WriteFile(hugeMidi, "MThd");
+  fs::resize_file(hugeMidi, std::uintmax_t{1} << 30);
   WriteFile(folder.File(" bank with spaces .syx"), AsText(dump));
   WriteFile(folder.File("Fábrica патч 音色.syx"), AsText(dump));
   WriteFile(folder.File("-bank.syx"), AsText(dump));
@@ -83,8 +87,10 @@ TEST(HostileRead, ReadsOnlyTheDumpAndRejectsTheRestAtOnce) {
   };
   const Case cases[] = {
       {huge, {}, dump.size()},
+      {hugeMidi, {kSysExNotValid}, CPatchBank::kSearchLimit},
       {"/dev/zero", {kSysExNotValid}, 5},
       // Random bytes almost never start with an MS2000 header; if they do, the data is corrupt.
+      // Those that start like a SysEx file stop being one within a few bytes.
       {"/dev/urandom", {kSysExNotValid, kSysExCorrupt}, kLargestDump},
       {"/dev/null", {kSysExNotValid}, 0},
       {"link.syx", {}, dump.size()},

@@ -73,10 +73,10 @@ TEST(SynthModel, GroupsCoverTheProgramsAsThePanelSelectsThem) {
 }
 
 TEST(SynthModel, NamesAsFilesAndTheCommandLineUseThem) {
-  EXPECT_STREQ(kMs2000.GetModel(), "MS2000");
+  EXPECT_STREQ(kMs2000.GetModelName(), "MS2000");
   EXPECT_STREQ(kMs2000.GetFullName(), "Korg MS2000");
   EXPECT_STREQ(kMs2000.GetSonarListName(), "KORG MS2000");
-  EXPECT_STREQ(kMicroKorg.GetModel(), "microKORG");
+  EXPECT_STREQ(kMicroKorg.GetModelName(), "microKORG");
   EXPECT_STREQ(kMicroKorg.GetFullName(), "Korg microKORG");
   EXPECT_STREQ(kMicroKorg.GetSonarListName(), "Korg microKORG");
 

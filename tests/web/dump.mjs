@@ -45,3 +45,30 @@ export function numberedRecords(count = 128) {
   return Array.from(
       {length: count}, (_, index) => record(`Patch ${String(index).padStart(3, '0')}`, index));
 }
+
+// A variable-length quantity: seven bits a byte, most significant first.
+function quantity(value) {
+  const bytes = [value & 0x7f];
+  for (value >>= 7; value > 0; value >>= 7) bytes.unshift(0x80 | (value & 0x7f));
+  return bytes;
+}
+
+function chunk(tag, data) {
+  const size = data.length;
+  return [...Buffer.from(tag, 'latin1'), size >>> 24, (size >> 16) & 0xff, (size >> 8) & 0xff,
+          size & 0xff, ...data];
+}
+
+// A Standard MIDI File of format 1: a tempo track, then a track with the exclusive `message`
+// (F0 to F7) as an F0 event and F7 continuation events of at most `part` bytes each.
+export function midiFile(message, part = message.length) {
+  const endOfTrack = [0x00, 0xff, 0x2f, 0x00];
+  const tempo = chunk('MTrk', [0x00, 0xff, 0x51, 0x03, 0x07, 0xa1, 0x20, ...endOfTrack]);
+  const events = [];
+  for (let from = 1; from < message.length; from += part) {
+    const packet = [...message.subarray(from, from + part)];
+    events.push(0x00, from === 1 ? 0xf0 : 0xf7, ...quantity(packet.length), ...packet);
+  }
+  const dump = chunk('MTrk', [...events, ...endOfTrack]);
+  return Uint8Array.from([...chunk('MThd', [0, 1, 0, 2, 0x01, 0xe0]), ...tempo, ...dump]);
+}

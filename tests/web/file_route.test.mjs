@@ -5,7 +5,7 @@ import {mkdirSync} from 'node:fs';
 import {join} from 'node:path';
 import {describe, it} from 'node:test';
 
-import {buildDump, kAllData, kCurrentProgram, kPrograms, numberedRecords, record} from './dump.mjs';
+import {buildDump, kAllData, kCurrentProgram, kPrograms, midiFile, numberedRecords, record} from './dump.mjs';
 import {browserForTests, chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, servePage, text, waitForMessage, writeDump} from './harness.mjs';
 
 // Names that each format has to treat with care: Latin-1, controls (a line feed among them),
@@ -41,6 +41,23 @@ const kDumps = [
   {file: 'awkward bank.syx', bytes: buildDump(kPrograms, awkwardRecords())},
   {file: 'one.program.syx', bytes: buildDump(kCurrentProgram, [record('Solo Lead')])},
   {file: 'ALLDATA.SYX', bytes: buildDump(kAllData, numberedRecords(), 15)},
+  // Files that hold the dump among other things say which message was read.
+  {
+    file: 'bank.mid',
+    bytes: midiFile(buildDump(kPrograms, awkwardRecords()), 4096),
+    read: 'Read the program dump (37163 bytes) from track 2 of bank.mid',
+  },
+  {
+    file: 'Lead.prg',
+    bytes: midiFile(buildDump(kCurrentProgram, [record('Solo Lead')])),
+    read: 'Read the current program dump (297 bytes) from track 2 of Lead.prg',
+  },
+  {
+    file: 'capture.syx',
+    bytes: Uint8Array.from([0xfe, 0xf0, 0x7e, 0x00, 0x06, 0x02, 0x42, 0x58, 0x00, 0xf7,
+                            ...buildDump(kPrograms, numberedRecords())]),
+    read: 'Read the program dump (37163 bytes) from message 2 of capture.syx',
+  },
 ];
 
 const kExpectedName = (file, format) => file.replace(/\.[^.]*$/, '') + format.extension;
@@ -90,8 +107,8 @@ describe('a dump read from a file', () => {
          const path = writeDump(session.folder, dump.file, dump.bytes);
          const page = await openPage(session.browser, kFileUrl);
          await chooseFile(page, path);
-         assert.equal(
-             await waitForMessage(page), `Read ${dump.file}: its 128 programs are listed below.`);
+         const read = dump.read ?? `Read ${dump.file}`;
+         assert.equal(await waitForMessage(page), `${read}: its 128 programs are listed below.`);
          for (const format of kFormats) {
            const saved = await download(page, () => press(page, format.title));
            assert.equal(saved.name, kExpectedName(dump.file, format));

@@ -82,7 +82,10 @@ window.quillmoth = (() => {
     failure = null;
     dumpName = name;
     showPrograms(name);
-    showStatus('Read ' + name + ': its 128 programs are listed below.');
+    // A file searched for its dump says which message was read, as quillmoth-cli --verbose does.
+    const origin = dump.origin();
+    const read = origin ? 'R' + origin.slice(1) : 'Read ' + name;
+    showStatus(read + ': its 128 programs are listed below.');
     return true;
   }
 

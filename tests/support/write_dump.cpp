@@ -1,4 +1,5 @@
-// Writes a 128-program dump with numbered names, the end-to-end test's input.
+// Writes a 128-program dump with numbered names: the input of the end-to-end tests and of the
+// package check.
 #include <cstdio>
 
 #include "tests/support/dump_builder.h"
