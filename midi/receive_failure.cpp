@@ -3,6 +3,11 @@
 
 namespace {
 
+// The microKORG's manual warns of USB-MIDI interfaces that cannot pass its exclusive messages.
+constexpr char kCutShortCause[] =
+    "; a USB-MIDI interface that cannot pass long exclusive messages is a common cause of answers "
+    "cut short";
+
 std::string Plain(const CReceiveResult& result, DumpKind kind, int channel,
                   const CReceiveWording& wording) {
   const std::string asked = DumpKindName(kind);
@@ -17,11 +22,12 @@ std::string Plain(const CReceiveResult& result, DumpKind kind, int channel,
                  "to ") +
              wording.input + ", " + wording.output +
              " to synth IN), that the synth's global MIDI channel is " +
-             std::to_string(channel + 1) + ", and that its MIDI filter SystemEx is set to ENA";
+             std::to_string(channel + 1) + ", and that its MIDI filter SystemEx is set to ENA" +
+             kCutShortCause;
     case ReceiveOutcome::Refused:
       return "the synth refused to send its " + asked + " (it answered with a data load error)";
     case ReceiveOutcome::Broken:
-      return "the synth's answer is incomplete or broken: " + result.detail;
+      return "the synth's answer is incomplete or broken: " + result.detail + kCutShortCause;
     case ReceiveOutcome::WrongKind:
       return std::string("the synth sent a ") + DumpKindName(*result.receivedKind) + ", not the " +
              asked + " asked for";

@@ -104,7 +104,7 @@ TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogOnTheScreenWithEveryTitleInFu
     EXPECT_LE(text.GetRight(), tree.GetClientSize().GetWidth()) << tree.GetItemText(item);
     ++entries;
   }
-  EXPECT_EQ(entries, 8) << "the book and its seven pages, all open";
+  EXPECT_EQ(entries, 13) << "the book and its twelve pages, all open";
 }
 
 #ifdef __WXGTK__

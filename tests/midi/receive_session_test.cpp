@@ -102,11 +102,13 @@ TEST(ReceiveFailureText, NamesTheFrontEndsOwnFields) {
   EXPECT_EQ(ReceiveFailureText(silence, DumpKind::Programs, kChannel, kCommandLineWording),
             "no complete answer from the synth: check both MIDI cables (synth OUT to --in, --out "
             "to synth IN), that the synth's global MIDI channel is 5, and that its MIDI filter "
-            "SystemEx is set to ENA");
+            "SystemEx is set to ENA; a USB-MIDI interface that cannot pass long exclusive messages "
+            "is a common cause of answers cut short");
   EXPECT_EQ(ReceiveFailureText(silence, DumpKind::Programs, kChannel, kWindowWording),
             "No complete answer from the synth: check both MIDI cables (synth OUT to the input "
             "chosen here, the output chosen here to synth IN), that the synth's global MIDI "
-            "channel is 5, and that its MIDI filter SystemEx is set to ENA.");
+            "channel is 5, and that its MIDI filter SystemEx is set to ENA; a USB-MIDI interface "
+            "that cannot pass long exclusive messages is a common cause of answers cut short.");
 
   const CReceiveResult sendFailed{ReceiveOutcome::SendFailed, {}, "no route", std::nullopt};
   const CReceiveResult wrongKind{ReceiveOutcome::WrongKind, {}, {}, DumpKind::CurrentProgram};

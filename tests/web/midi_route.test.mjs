@@ -13,6 +13,7 @@ const inquiry = (channel) => [0xf0, 0x7e, channel, 0x06, 0x01, 0xf7];
 const identityReply = (channel, member) =>
     [0xf0, 0x7e, channel, 0x06, 0x02, 0x42, 0x58, 0x00, member, 0x00, 0x05, 0x00, 0x01, 0x00, 0xf7];
 const kRequestPrograms = 0x1c;
+const kCutShort = '; a USB-MIDI interface that cannot pass long exclusive messages is a common cause of answers cut short';
 const kRequestCurrent = 0x10;
 
 // `bytes` in pieces of `size`, with a clock tick after each, as a busy cable would carry them.
@@ -144,21 +145,21 @@ describe('a reception that fails', () => {
       expect: request(0, kRequestPrograms),
       answer: [[...half], [0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7]],
       alert: 'The synth\'s answer is incomplete or broken: file is not a valid Korg MS2000 SysEx ' +
-          'file, or may be corrupt.'
+          'file, or may be corrupt' + kCutShort + '.'
     },
     {
       name: 'the answer ends early with its F7',
       expect: request(0, kRequestPrograms),
       answer: [[...half, 0xf7]],
       alert: 'The synth\'s answer is incomplete or broken: file is not a valid Korg MS2000 SysEx ' +
-          'file, or may be corrupt.'
+          'file, or may be corrupt' + kCutShort + '.'
     },
     {
       name: 'the answer stops half way, with only clock ticks after it',
       expect: request(0, kRequestPrograms),
       answer: [[...half], [0xf8], [0xf8], [0xfe]],
       alert: 'The synth\'s answer is incomplete or broken: file is not a valid Korg MS2000 SysEx ' +
-          'file, or may be corrupt.'
+          'file, or may be corrupt' + kCutShort + '.'
     },
     {
       name: 'the synth sends another kind of dump',
@@ -209,7 +210,8 @@ describe('a reception that fails', () => {
            await text(page, 'alert'),
            'No complete answer from the synth: check both MIDI cables (synth OUT to the ' +
                'input chosen here, the output chosen here to synth IN), that the synth\'s ' +
-               'global MIDI channel is 1, and that its MIDI filter SystemEx is set to ENA.');
+               'global MIDI channel is 1, and that its MIDI filter SystemEx is set to ENA' +
+               kCutShort + '.');
        await page.evaluate(`document.getElementById('midi-channel').value = '15'`);
        await press(page, 'Receive from synth');
        await page.waitUntil(`document.getElementById('status').textContent.startsWith('Received')`);
