@@ -20,6 +20,16 @@ inline constexpr char kStep1Label[] =
 inline constexpr char kStep2Label[] = "Step 2 - Enter or choose the name for the Patch Name Script";
 inline constexpr char kStep3Label[] = "Step 3 - Generate Patch Name Script";
 
+// The choosers' titles: on Windows none, so that the system gives its own ("Open", "Save As" in
+// the user's language); GTK has no default of its own, so its file choosers' usual words.
+#ifdef __WXMSW__
+inline constexpr char kOpenChooserTitle[] = "";
+inline constexpr char kSaveChooserTitle[] = "";
+#else
+inline constexpr char kOpenChooserTitle[] = "Open File";
+inline constexpr char kSaveChooserTitle[] = "Save File";
+#endif
+
 // The script chooser's other filters are the formats' own (ScriptWildcard(), chooser_paths.h).
 #ifdef __WXMSW__
 // Windows matches case-blind; the first pattern gives the default extension, ".SYX".

@@ -15,6 +15,7 @@
 #include "app/patch_name_dlg.h"
 #include "app/path_text.h"
 #include "app/resource_ids.h"
+#include "app/screen_reader.h"
 
 CPatchNameApp::CPatchNameApp() {
   SetAppName(kAppName);
@@ -22,9 +23,9 @@ CPatchNameApp::CPatchNameApp() {
 }
 
 // A file argument is one handed over by the file manager (the desktop entry opens .syx files),
-// taken as the dump, just as a file dropped on the dialog. Outside Windows main has already
-// answered --help, --version and usage errors on the terminal; a Windows program has none, so
-// there the answer is a message box.
+// taken as the dump, just as a file dropped on the dialog. main has already answered --help,
+// --version and usage errors on the terminal or console the program was started from; a Windows
+// program started without one (from Explorer, a shortcut) answers here in a message box.
 bool CPatchNameApp::OnInit() {
   std::vector<std::string> args;
   for (int arg = 1; arg < argc; ++arg) args.push_back(ToCoreText(argv[arg]));
@@ -70,6 +71,11 @@ void CPatchNameApp::OnHelp(wxCommandEvent& event) {
   wxWindow* dialog = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
   const int context = kHelpContextBase + (dialog != nullptr ? dialog->GetId() : kMainTemplate);
   if (!help_ || help_->Book() != helpBook_) help_ = std::make_unique<CHelpBook>(helpBook_);
+  // wxHTML's window shows a screen reader no text: with one running, the browser shows the page.
+  if (ScreenReaderRuns()) {
+    const std::string page = help_->TopicAddress(context);
+    if (!page.empty() && OpenInBrowser(page)) return;
+  }
   if (!help_->ShowTopic(context, dialog)) {
     help_.reset();
     ShowMessageBox(dialog, kHelpFailed, wxICON_WARNING);

@@ -144,24 +144,30 @@ bool CPatchNameDlg::ConfirmReplace(const wxString& path) {
 }
 
 void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
-  const CChooserStart start = ChooserStartFor(scriptField_->GetValue(), true);
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, start.file, ScriptWildcard(),
-                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (chooser.ShowModal() == wxID_OK) {
+  CChooserStart start = ScriptChooserStartFor(scriptField_->GetValue(), sysexField_->GetValue());
+  int filter = 0;
+  for (;;) {
+    wxFileDialog chooser(this, kSaveChooserTitle, start.folder, start.file, ScriptWildcard(),
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    chooser.SetFilterIndex(filter);
+    if (chooser.ShowModal() != wxID_OK) break;
     const wxString chosen = chooser.GetPath();
-    const wxString path = WithFilterExtension(chosen, chooser.GetFilterIndex());
+    filter = chooser.GetFilterIndex();
+    const wxString path = WithFilterExtension(chosen, filter);
     // The chooser asked about the name as typed; a file under the name with its extension
-    // would otherwise be replaced without a word.
+    // would otherwise be replaced without a word. No means choosing again.
     if (path == chosen || !wxFileName::Exists(path) || ConfirmReplace(path)) {
       scriptField_->SetValue(path);
+      break;
     }
+    start = ChooserStartFor(chosen, true);
   }
   focus_.Restore();
 }
 
 void CPatchNameDlg::OnBrowseSysEx(wxCommandEvent&) {
   const CChooserStart start = ChooserStartFor(sysexField_->GetValue(), false);
-  wxFileDialog chooser(this, wxFileSelectorPromptStr, start.folder, wxString(), kSysExWildcard,
+  wxFileDialog chooser(this, kOpenChooserTitle, start.folder, wxString(), kSysExWildcard,
                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   if (chooser.ShowModal() == wxID_OK) sysexField_->SetValue(chooser.GetPath());
   focus_.Restore();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -21,7 +22,7 @@
 #include <wx/utils.h>
 
 #include "app/path_text.h"
-#include "app/utf8_text.h"
+#include "app/profile_encoding.h"
 #include "app/windows_profile_text.h"
 #include "generate/safe_writer.h"
 #include "patchbank/native_path.h"
@@ -84,15 +85,12 @@ std::string HomeFolder() {
 
 }  // namespace
 
-std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text) {
-  // Editors on Windows like to start UTF-8 files with a byte-order mark.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    text.remove_prefix(kByteOrderMark.size());
-  }
-  // A strict UTF-8 check first: wxConvUTF8 would otherwise fall back to reading the text as
+std::unique_ptr<wxFileConfig> ParseProfile(std::string_view bytes) {
+  // UTF-8 from here on, well formed: wxConvUTF8 would otherwise fall back to reading the text as
   // Latin-1 through wxConvAuto, after which every save fails.
-  if (!IsWellFormedUtf8(text)) return Configured(EmptyProfile());
+  const std::optional<std::string> utf8 = ProfileTextAsUtf8(bytes);
+  if (!utf8) return Configured(EmptyProfile());
+  std::string_view text = *utf8;
 #ifdef __WXMSW__
   // Kept as the Windows profile functions keep it: single backslashes in every path.
   const std::string wxText = WxProfileFromWindows(text);

@@ -12,9 +12,10 @@
 #include <wx/msw/wrapwin.h>
 #endif
 
-// Reads profile text as stored on disk. Anything that is not valid UTF-8 INI text gives an empty
-// profile rather than an error, so that a damaged file never stands in the way of the dialog.
-std::unique_ptr<wxFileConfig> ParseProfile(std::string_view text);
+// Reads profile bytes as stored on disk, in any encoding ProfileTextAsUtf8() reads. Anything
+// else gives an empty profile rather than an error, so that a damaged file never stands in the
+// way of the dialog. Saved again as UTF-8.
+std::unique_ptr<wxFileConfig> ParseProfile(std::string_view bytes);
 
 // The profile file beside the other per-user settings: $XDG_CONFIG_HOME/quillmoth.ini, or
 // ~/.config/quillmoth.ini (the per-user application-data folder on Windows).

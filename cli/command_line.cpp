@@ -156,7 +156,7 @@ void DefineNames(CLI::App& names, CCommandLine& line) {
 }
 
 void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {
-  ports.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
+  ports.add_option("--api", line.api, MidiSystemHelp(setup.midiSystems))->type_name("NAME");
   ports.callback([&line, &setup] {
     CheckMidiSystem(line.api, setup.midiSystems);
     line.command = "ports";
@@ -195,7 +195,7 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
       ->check(thenFormat);
   AddSynthOption(receive, line, "the synth whose labels --then writes",
                  "default: the one that answers the Device Inquiry, else ms2000");
-  receive.add_option("--api", line.api, "the MIDI system, e.g. alsa or jack")->type_name("NAME");
+  receive.add_option("--api", line.api, MidiSystemHelp(setup.midiSystems))->type_name("NAME");
   receive.callback([&line, &setup, &values] {
     CheckMidiSystem(line.api, setup.midiSystems);
     if (!values.channel.empty()) line.channel = std::stoi(values.channel);
@@ -258,7 +258,7 @@ std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSet
     if (line.command.empty()) throw CLI::RequiredError("a command");
   } catch (const CLI::CallForHelp&) {
     const auto chosen = app.get_subcommands();
-    return Print(chosen.empty() ? OverviewHelp(setup.withMidi) : app.help());
+    return Print(chosen.empty() ? OverviewHelp(setup.withMidi, setup.midiSystems) : app.help());
   } catch (const CLI::ParseError& error) {
     const auto chosen = app.get_subcommands();
     const std::string command = chosen.empty() ? "" : chosen.front()->get_name();

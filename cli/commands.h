@@ -20,4 +20,7 @@ int RunGenerateCommand(const CCommandLine& line);
 // ports and receive, handed over to quillmoth-cli-midi with the arguments after their name.
 std::optional<int> RunPorts(const Arguments& args);
 std::optional<int> RunReceive(const Arguments& args);
+// The MIDI systems ports and receive may use, where quillmoth-cli itself knows them (Windows);
+// empty where only its helper does.
+std::vector<std::string> MidiSystemsKnownHere();
 #endif

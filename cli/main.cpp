@@ -11,6 +11,7 @@ int Run(const Arguments& args) {
   CCommandLineSetup setup;
 #ifdef QUILLMOTH_HAVE_MIDI
   setup.withMidi = true;
+  setup.midiSystems = MidiSystemsKnownHere();
 #endif
   CCommandLine line;
   if (const auto status = ParseCommandLine(args, setup, line)) return *status;

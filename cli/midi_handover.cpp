@@ -37,3 +37,4 @@ int HandOver(const char* command, const Arguments& args) {
 
 std::optional<int> RunPorts(const Arguments& args) { return HandOver("ports", args); }
 std::optional<int> RunReceive(const Arguments& args) { return HandOver("receive", args); }
+std::vector<std::string> MidiSystemsKnownHere() { return {}; }

@@ -11,7 +11,7 @@ int RunMidiCommand(const char* command, const Arguments& args) {
   words.insert(words.end(), args.begin(), args.end());
   CCommandLineSetup setup;
   setup.withMidi = true;
-  setup.midiSystems = CRtMidiSystem::CompiledSystems();
+  setup.midiSystems = MidiSystemsKnownHere();
   CCommandLine line;
   if (const auto status = ParseCommandLine(words, setup, line)) return *status;
   return line.command == "ports" ? PortsCommand(line) : ReceiveCommand(line);
@@ -21,3 +21,4 @@ int RunMidiCommand(const char* command, const Arguments& args) {
 
 std::optional<int> RunPorts(const Arguments& args) { return RunMidiCommand("ports", args); }
 std::optional<int> RunReceive(const Arguments& args) { return RunMidiCommand("receive", args); }
+std::vector<std::string> MidiSystemsKnownHere() { return CRtMidiSystem::CompiledSystems(); }

@@ -48,7 +48,10 @@ constexpr char kMidiHelpTextEnd[] =
     "\n"
     "  --synth ms2000|microkorg  the labels --then writes (default: those of the synth that\n"
     "                   answers the Device Inquiry, else ms2000)\n"
-    "  --api NAME       the MIDI system, e.g. alsa or jack (default: the first with ports)\n"
+    "  --api NAME       ";
+// After the MIDI systems.
+constexpr char kMidiHelpTextAfterApi[] =
+    " (default: the first with ports)\n"
     "Before the dump request receive asks the synth who it is (a Device Inquiry) and says\n"
     "which synth answered; older firmware does not answer, which changes nothing.\n"
     "The synth answers only on its global channel with its MIDI filter SystemEx set to\n"
@@ -125,11 +128,16 @@ std::string UsageText(bool withMidi, const std::string& command) {
   return text;
 }
 
-std::string OverviewHelp(bool withMidi) {
+std::string MidiSystemHelp(const std::vector<std::string>& midiSystems) {
+  if (midiSystems.empty()) return "the MIDI system, e.g. alsa or jack";
+  return "the MIDI system: " + SpokenList(midiSystems);
+}
+
+std::string OverviewHelp(bool withMidi, const std::vector<std::string>& midiSystems) {
   std::string text = UsageText(withMidi, "") + "\n" + kHelpText;
   if (withMidi) {
-    text +=
-        std::string(kMidiHelpText) + SpokenList(FormatNames(FormatTarget::File)) + kMidiHelpTextEnd;
+    text += std::string(kMidiHelpText) + SpokenList(FormatNames(FormatTarget::File)) +
+            kMidiHelpTextEnd + MidiSystemHelp(midiSystems) + kMidiHelpTextAfterApi;
   }
   return text;
 }

@@ -22,5 +22,8 @@ std::string OutputName(const CFormat& format);
 // "Usage: quillmoth-cli COMMAND ARGS  summary" for `command`, or for every command when it is
 // empty (then with the --help and --version line).
 std::string UsageText(bool withMidi, const std::string& command);
+// What --api takes: the MIDI systems of this build ("the MIDI system: winmm"), or where the
+// caller cannot know them (quillmoth-cli beside its MIDI helper, on Linux) the usual two.
+std::string MidiSystemHelp(const std::vector<std::string>& midiSystems);
 // The usage of every command, then what they do.
-std::string OverviewHelp(bool withMidi);
+std::string OverviewHelp(bool withMidi, const std::vector<std::string>& midiSystems);

@@ -45,6 +45,18 @@ set(CPACK_PACKAGE_FILE_NAME Quillmoth-${PROJECT_VERSION}-win64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/quillmoth_cpack_options.cmake)
 set(CPACK_STRIP_FILES ON)  # the debug information stays in the build folder
+# The staged files dated to the commit, so that the zip and the installer are the same for the
+# same commit: SOURCE_DATE_EPOCH when set, else the commit's time when built from a clone.
+set(CPACK_QUILLMOTH_SOURCE_DATE "$ENV{SOURCE_DATE_EPOCH}")
+if(NOT CPACK_QUILLMOTH_SOURCE_DATE)
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE CPACK_QUILLMOTH_SOURCE_DATE
+                    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+endif()
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/quillmoth_cpack_dates.cmake)
 
 # Our own installer script (cmake/nsis/NSIS.template.in) in place of CPack's: a 64-bit Unicode
 # installer for all users or one, the uninstall entry Windows expects, the file type, and an

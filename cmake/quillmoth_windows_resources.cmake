@@ -8,6 +8,9 @@ configure_file(${QUILLMOTH_RC_FOLDER}/quillmoth_version_rc.h.in
 function(quillmoth_add_windows_resources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "WX" "" "")
   target_sources(${target} PRIVATE ${QUILLMOTH_RC_FOLDER}/quillmoth.rc)
+  # The resource compiler reads these too; CMake does not see them in the script.
+  set_source_files_properties(${QUILLMOTH_RC_FOLDER}/quillmoth.rc PROPERTIES OBJECT_DEPENDS
+    "${QUILLMOTH_RC_FOLDER}/quillmoth.manifest;${PROJECT_SOURCE_DIR}/app/resources/quillmoth.ico")
   target_include_directories(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:RC>:${PROJECT_BINARY_DIR}/include;${QUILLMOTH_RC_FOLDER};${PROJECT_SOURCE_DIR}/app/resources>)
   if(arg_WX)

@@ -37,8 +37,12 @@ TEST(HostileProfile, DamagedFilesNeverStopTheDialogFromStarting) {
       {"random bytes", RandomBytes(std::size_t{64} << 10), ""},
       {"a 10 MB file", "[quillmru]\nscript=/tmp/a.txt\n" + RandomBytes(10u << 20), ""},
       {"a 1 MB value", "[quillmru]\nscript=" + hugeValue + "\n", hugeValue},
+#ifndef _WIN32
+      // Windows reads these in the ANSI code page (tests/app/profile_encoding_test.cpp).
       {"invalid UTF-8", "[quillmru]\nscript=/tmp/\xC3\x28.txt\n", ""},
       {"a code point past U+10FFFF", "[quillmru]\nscript=/tmp/\xF4\xBF\xBB\xBF.txt\n", ""},
+#endif
+      {"a zero byte in a value", std::string("[quillmru]\nscript=/tmp/a\0.txt\n", 30), ""},
       {"an unterminated section header", "[quillmru\nscript=/tmp/a.txt\n", ""},
       {"the section twice", "[quillmru]\nscript=/tmp/a.txt\n[quillmru]\nsysex=/tmp/a.syx\n", ""},
   };

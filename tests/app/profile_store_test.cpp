@@ -69,7 +69,10 @@ TEST(ProfileStoreTest, ReadsTheIniFormItWrites) {
 
 TEST(ProfileStoreTest, DamagedProfilesReadAsEmptyAndAreReplacedOnTheNextWrite) {
   const std::vector<std::pair<std::string, std::string>> cases = {
+#ifndef _WIN32
+      // Windows reads it in the ANSI code page (profile_encoding_test.cpp).
       {"invalid UTF-8", "[quillmru]\nscript=/tmp/\xff\xfe.txt\nsysex=/tmp/a.syx\n"},
+#endif
       {"binary noise", std::string("\x00\x01\x02[\x80\x81=\n\x00", 9)},
       {"unclosed section", "[quillmru\nscript=/tmp/out.txt\n"},
       {"lines without a name or =", "[quillmru]\nscript\n=\n  = x\n==\n"},

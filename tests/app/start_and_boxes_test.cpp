@@ -32,8 +32,8 @@ constexpr char kHelp[] =
     "from a file manager does. F1 in the dialog opens the help book; quillmoth-cli does the same\n"
     "work from the command line.\n";
 
-#ifndef _WIN32
-// The built program, without any display to open. (A Windows program answers in a box.)
+// The built program: without any display to open; on Windows through the handles it was given,
+// as from a console, never in a box that would wait for a click.
 TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
   const struct {
     std::vector<std::string> args;
@@ -54,15 +54,20 @@ TEST(ProgramStart, AnswersHelpVersionAndUsageErrorsWithoutADisplay) {
   };
   const CTempFolder folder;
   for (const auto& c : cases) {
+#ifdef _WIN32
+    const CProgramOutcome outcome = RunProgram(QUILLMOTH_APP, c.args, folder);
+#else
     std::vector<std::string> args = {"-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", QUILLMOTH_APP};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CProgramOutcome outcome = RunProgram("/usr/bin/env", args, folder);
+#endif
     EXPECT_EQ(outcome.status, c.status) << testing::PrintToString(c.args);
     EXPECT_EQ(outcome.out, c.out) << testing::PrintToString(c.args);
     EXPECT_EQ(outcome.err, c.err) << testing::PrintToString(c.args);
   }
 }
 
+#ifndef _WIN32
 // Anything else needs the dialog: without a display that is the documented status 1 with the
 // reason on stderr, not the toolkit's own -1 (255).
 TEST(ProgramStart, EndsWithStatusOneAndAReasonWhenThereIsNoDisplay) {

@@ -40,4 +40,17 @@ TEST(CliMidiWindows, NamesWinMMAsTheOnlySystemAndEchoesAnUnknownOneIntact) {
             "outputs\nSee quillmoth-cli ports --help.\n");
 }
 
+// Every help that offers --api names the systems this build knows, and no other.
+TEST(CliMidiWindows, HelpOffersWinMMForApi) {
+  const CTempFolder folder;
+  for (const auto& args :
+       {std::vector<std::string>{"--help"}, {"ports", "--help"}, {"receive", "--help"}}) {
+    const CProgramOutcome outcome = RunProgram(QUILLMOTH_CLI, args, folder);
+    EXPECT_EQ(outcome.status, 0) << args[0];
+    EXPECT_NE(outcome.out.find("the MIDI system: winmm"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("alsa"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("jack"), std::string::npos) << outcome.out;
+  }
+}
+
 }  // namespace

@@ -68,8 +68,9 @@ TEST(WindowsResources, ManifestLoadsCommonControls6SideBySide) {
   EXPECT_NE(loaded.find(L"common-controls_6595b64144ccf1df_6."), std::wstring::npos) << loaded;
 }
 
-// Windows takes the awareness from these settings of the process's activation context.
-TEST(WindowsResources, ManifestAsksForPerMonitorDpiAwareness) {
+// Windows takes the awareness and long paths from these settings of the process's activation
+// context.
+TEST(WindowsResources, ManifestAsksForPerMonitorDpiAwarenessAndLongPaths) {
   struct Case {
     const wchar_t* space;
     const wchar_t* name;
@@ -79,6 +80,7 @@ TEST(WindowsResources, ManifestAsksForPerMonitorDpiAwareness) {
       {L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"dpiAwareness",
        L"PerMonitorV2, PerMonitor"},
       {L"http://schemas.microsoft.com/SMI/2005/WindowsSettings", L"dpiAware", L"true/pm"},
+      {L"http://schemas.microsoft.com/SMI/2016/WindowsSettings", L"longPathAware", L"true"},
   };
   for (const Case& c : cases) {
     wchar_t value[64] = {};

@@ -1,5 +1,5 @@
-// The one global application object, and (outside Windows) the arguments read before the
-// toolkit starts, so that --help and --version work without a display.
+// The one global application object, and the arguments read before the toolkit starts, so that
+// --help and --version work without a display.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,9 +7,6 @@
 #include "app/command_line.h"
 #include "app/patch_name_app.h"
 
-#ifdef __WXMSW__
-wxIMPLEMENT_APP(CPatchNameApp);
-#else
 wxIMPLEMENT_APP_NO_MAIN(CPatchNameApp);
 
 int main(int argc, char** argv) {
@@ -19,4 +16,3 @@ int main(int argc, char** argv) {
   // The toolkit fails to start without a display it can open; it says why on stderr.
   return wxEntry(argc, argv) == 0 ? 0 : kExitNoDisplay;
 }
-#endif
