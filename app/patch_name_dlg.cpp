@@ -82,6 +82,10 @@ void CPatchNameDlg::CreateControls() {
   wxButton* browseScript =
       NoTabStop(new wxButton(this, kIdBrowseScript, kBrowseLabel, at({287, 60, 17, 14}),
                              sized({287, 60, 17, 14}), wxBU_EXACTFIT));
+  // GTK names each field after the box before it; wxMSW keeps the boxes last in the z-order, so
+  // Windows would find no label before the fields and names them itself.
+  SetAccessibleName(*sysexField_, kStep1Label);
+  SetAccessibleName(*scriptField_, kStep2Label);
   SetAccessibleName(*browseSysEx, kBrowseSysExName);
   SetAccessibleName(*browseScript, kBrowseScriptName);
   new wxButton(this, kIdSonar, kSonarLabel, at({141, 104, 50, 14}), sized({141, 104, 50, 14}));

@@ -2,6 +2,7 @@
 shared by the accessibility tests."""
 import os
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -60,7 +61,25 @@ class Quillmoth:
         self.config = tempfile.TemporaryDirectory()
         environment = dict(os.environ, XDG_CONFIG_HOME=self.config.name, **extra_environment)
         environment.pop('NO_AT_BRIDGE', None)
-        self.process = subprocess.Popen([program], env=environment)
+        # On a loaded machine the virtual display now and then refuses GTK's first connection
+        # and answers the next moment (the dialog suite's own start tries again for the same
+        # reason): a program that ends at once saying so is started again.
+        for _ in range(10):
+            self.errors = tempfile.TemporaryFile()
+            self.process = subprocess.Popen([program], env=environment, stderr=self.errors)
+            try:
+                self.process.wait(1)
+            except subprocess.TimeoutExpired:
+                return
+            said = self.said()
+            if 'Unable to initialize GTK' not in said:
+                raise AssertionError(f'{program} ended at once: {said}')
+        raise AssertionError(f'{program} never reached the display')
+
+    def said(self):
+        """What the program wrote to its standard error."""
+        self.errors.seek(0)
+        return self.errors.read().decode(errors='replace')
 
     def window(self, name, role=None, present=True):
         """Waits for the top-level window called `name` (gone, with present False)."""
@@ -85,6 +104,8 @@ class Quillmoth:
     def close(self):
         self.process.terminate()
         self.process.wait(10)
+        sys.stderr.write(self.said())
+        self.errors.close()
         self.config.cleanup()
 
 
