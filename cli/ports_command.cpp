@@ -2,14 +2,13 @@
 #include <iostream>
 
 #include "cli/midi_commands.h"
-#include "midi/open_midi_system.h"
+#include "cli/midi_options.h"
 #include "midi/port_selection.h"
 #include "midi/rtmidi_system.h"
 
-int PortsCommand(const CCommandLine& line) {
-  CRtMidiSystem system;
+int PortsCommand(CRtMidiSystem& system, const CCommandLine& line) {
   std::string error;
-  if (!OpenMidiSystem(system, line.api, error)) {
+  if (!OpenWatchedMidiSystem(system, line.api, error)) {
     std::cerr << error << '\n';
     return kFailure;
   }

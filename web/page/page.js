@@ -117,8 +117,11 @@ window.quillmoth = (() => {
           showAlert(failure ?? texts.fieldsEmpty);
           return;
         }
-        download(dump.render(index), dump.downloadName(index));
-        showStatus(texts.success);
+        const name = dump.downloadName(index);
+        download(dump.render(index), name);
+        // A list is no patch-name script: the dialog's words are for the files a host loads.
+        showStatus(format.list ? `Downloaded ${name}: the 128 programs as ${format.writes}.`
+                               : texts.success);
       });
       buttons.append(button);
     });
@@ -139,6 +142,8 @@ window.quillmoth = (() => {
       const file = event.dataTransfer.files[0];
       if (!file) return;
       event.preventDefault();
+      // The chooser no longer shows the dump being read.
+      document.getElementById('sysex').value = '';
       readFile(file);
     });
   }
