@@ -8,6 +8,7 @@ inline constexpr char kHelpFailed[] = "Failed to launch help.";
 inline constexpr char kMainCaption[] = "Quillmoth for Cubase/Sonar";
 inline constexpr char kCubaseLabel[] = "&Cubase";
 inline constexpr char kSonarLabel[] = "&Sonar";
+inline constexpr char kMoreLabel[] = "&More...";
 inline constexpr char kAboutLabel[] = "&About";
 inline constexpr char kExitLabel[] = "E&xit";
 inline constexpr char kBrowseLabel[] = "...";
@@ -42,6 +43,21 @@ inline constexpr char kSysExWildcard[] =
     "MIDI Files (*.mid;*.prg)|*.mid;*.MID;*.prg;*.PRG|All Files (*.*)|*";
 inline constexpr char kAllFilesWildcard[] = "All Files (*.*)|*";
 #endif
+
+// The receive window.
+inline constexpr char kNoMidiInThisBuild[] = "This build of Quillmoth cannot receive over MIDI.";
+inline constexpr char kReceiveCaption[] = "Receive from the synth";
+inline constexpr char kMidiInputLabel[] = "MIDI &input:";
+inline constexpr char kMidiOutputLabel[] = "MIDI &output:";
+inline constexpr char kChannelLabel[] = "Global MIDI &channel:";
+inline constexpr char kKindLabel[] = "&Dump:";
+inline constexpr char kReceiveLabel[] = "&Receive";
+inline constexpr char kCancelLabel[] = "Cancel";
+inline constexpr char kReceiveHint[] =
+    "Choose the ports the synth is connected to and its global MIDI channel, then press Receive.";
+inline constexpr char kReceiveAsked[] = "Asked the synth for its dump, waiting for the answer.";
+inline constexpr char kReceiveNotSaved[] = "The dump was received but not saved.";
+inline constexpr char kSaveDumpPrompt[] = "Save the dump";
 
 // Asked when the save chooser's name gains its filter's extension and names an existing file.
 inline constexpr char kReplaceQuestion[] =

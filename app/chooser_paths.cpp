@@ -1,6 +1,8 @@
 // Chooser start folders and saved-name extensions.
 #include "app/chooser_paths.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include <wx/filename.h>
@@ -10,11 +12,15 @@
 
 namespace {
 
-// The script chooser's filters but All, in their order.
+// The script chooser's filters but All, in their order: one for each format the dialog writes,
+// by its buttons or its More menu, once for each extension (the name list shares .txt).
 std::vector<const CFormat*> ChooserFormats() {
   std::vector<const CFormat*> formats;
   for (const CFormat& format : Formats()) {
-    if (format.inDialog) formats.push_back(&format);
+    const bool listed = std::any_of(formats.begin(), formats.end(), [&](const CFormat* other) {
+      return std::string_view(other->extension) == format.extension;
+    });
+    if (!listed) formats.push_back(&format);
   }
   return formats;
 }

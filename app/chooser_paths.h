@@ -17,8 +17,8 @@ CChooserStart ChooserStartFor(const wxString& fieldText, bool withFileName);
 // offering the dump's name without its extension (the chosen filter gives the extension).
 CChooserStart ScriptChooserStartFor(const wxString& scriptField, const wxString& dumpField);
 
-// The script chooser's filters: one for each format the dialog writes, in the table's order
-// ("Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|"), then All.
+// The script chooser's filters: one for each extension of the formats the dialog writes, in the
+// table's order ("Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|...|"), then All.
 wxString ScriptWildcard();
 
 // A name chosen in the script chooser without an extension gets the one of its filter, none for

@@ -14,6 +14,8 @@
 #include "app/dialog_host.h"
 #include "app/dialog_keys.h"
 #include "app/dialog_template.h"
+#include "app/message_box.h"
+#include "app/more_menu.h"
 #include "app/path_drop_target.h"
 #include "app/path_text.h"
 #include "app/resource_ids.h"
@@ -48,6 +50,9 @@ CPatchNameDlg::CPatchNameDlg(CProfileStore& profile, wxWindow* parent)
   Bind(wxEVT_BUTTON, &CPatchNameDlg::OnAbout, this, kIdAbout);
   Bind(wxEVT_BUTTON, &CPatchNameDlg::OnCubase, this, kIdCubase);
   Bind(wxEVT_BUTTON, &CPatchNameDlg::OnSonar, this, kIdSonar);
+  Bind(wxEVT_BUTTON, &CPatchNameDlg::OnMore, this, kIdMore);
+  Bind(wxEVT_MENU, &CPatchNameDlg::OnMoreEntry, this, FirstMoreId(), LastMoreId());
+  Bind(wxEVT_CONTEXT_MENU, &CPatchNameDlg::OnContextMenu, this);
   Bind(wxEVT_CHAR_HOOK, &CPatchNameDlg::OnCharHook, this);
 
   OnInitDialog();
@@ -84,6 +89,9 @@ void CPatchNameDlg::CreateControls() {
   SetAccessibleName(*browseSysEx, kBrowseSysExName);
   SetAccessibleName(*browseScript, kBrowseScriptName);
   new wxButton(this, kIdSonar, kSonarLabel, at({141, 104, 50, 14}), sized({141, 104, 50, 14}));
+  // Beside the template: in step 3's free place, after Sonar in the tab order.
+  new wxButton(this, kIdMore, kMoreLabel, at({195, 104, 50, 14}), sized({195, 104, 50, 14}), 0,
+               wxDefaultValidator, "more");
 
   // A file dropped anywhere names the dump; dropped on the script field, the script. The SysEx
   // field needs its own target too, or GTK's entry would take the drop as the file's URI text.
@@ -101,8 +109,14 @@ void CPatchNameDlg::OnInitDialog() {
       ::AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
       ::AppendMenuW(systemMenu, MF_STRING, IDM_ABOUTBOX, aboutText.wc_str());
     }
+    AppendMoreEntries(systemMenu);
   }
 #endif
+  if (const auto synth =
+          SynthModelNamed(profile_.GetProfileString(kProfileSection, kProfileSynthKey, ""))) {
+    synth_ = *synth;
+  }
+  ChooseSynth(synth_);
   SetIcons(AppIcons());
   scriptField_->SetValue(
       FromCoreText(profile_.GetProfileString(kProfileSection, kProfileScriptKey, "")));
@@ -116,6 +130,12 @@ WXLRESULT CPatchNameDlg::MSWWindowProc(WXUINT message, WXWPARAM wParam, WXLPARAM
   if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == IDM_ABOUTBOX) {
     ShowAboutBox();
     return 0;
+  }
+  if (message == WM_SYSCOMMAND) {
+    if (const auto id = MoreIdOfSystemCommand(static_cast<unsigned>(wParam & 0xFFF0))) {
+      RunMoreEntry(*id);
+      return 0;
+    }
   }
   return wxDialog::MSWWindowProc(message, wParam, lParam);
 }
@@ -161,9 +181,9 @@ void CPatchNameDlg::OnExit(wxCommandEvent&) { EndModal(wxID_OK); }
 
 void CPatchNameDlg::OnAbout(wxCommandEvent&) { ShowAboutBox(); }
 
-void CPatchNameDlg::OnCubase(wxCommandEvent&) { Generate(ScriptFormat::Cubase); }
+void CPatchNameDlg::OnCubase(wxCommandEvent&) { Generate(*FindFormat("cubase")); }
 
-void CPatchNameDlg::OnSonar(wxCommandEvent&) { Generate(ScriptFormat::Sonar); }
+void CPatchNameDlg::OnSonar(wxCommandEvent&) { Generate(*FindFormat("sonar")); }
 
 // Escape cancels, as the close box does; Enter is left to the focused control, so it never
 // closes the dialog.
@@ -176,6 +196,20 @@ void CPatchNameDlg::OnCharHook(wxKeyEvent& event) {
     RaiseHelpCommand(*this);
     return;
   }
+  // The template gives the browse buttons no tab stop: these reach them from the keyboard.
+  if (event.GetModifiers() == wxMOD_CONTROL &&
+      (event.GetKeyCode() == 'O' || event.GetKeyCode() == 'S')) {
+    wxCommandEvent browse(wxEVT_BUTTON,
+                          event.GetKeyCode() == 'O' ? kIdBrowseSysEx : kIdBrowseScript);
+    event.GetKeyCode() == 'O' ? OnBrowseSysEx(browse) : OnBrowseScript(browse);
+    return;
+  }
+  const bool menuKey = event.GetKeyCode() == WXK_MENU || event.GetKeyCode() == WXK_WINDOWS_MENU;
+  if ((menuKey && event.GetModifiers() == wxMOD_NONE) ||
+      (event.GetKeyCode() == WXK_F10 && event.GetModifiers() == wxMOD_SHIFT)) {
+    ShowMoreMenu();
+    return;
+  }
   event.Skip();
 }
 
@@ -185,9 +219,9 @@ void CPatchNameDlg::ShowAboutBox() {
   focus_.Restore();
 }
 
-void CPatchNameDlg::Generate(ScriptFormat format) {
+void CPatchNameDlg::Generate(const CFormat& format) {
   CDialogHost host(*this, profile_);
-  GeneratePatchNameScript(ToCoreText(sysexField_->GetValue()), ToCoreText(scriptField_->GetValue()),
-                          format, host);
+  GenerateFromDialog(ToCoreText(sysexField_->GetValue()), ToCoreText(scriptField_->GetValue()),
+                     format, synth_, host);
   focus_.Restore();
 }

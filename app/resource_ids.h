@@ -13,6 +13,8 @@ inline constexpr int kIdExit = 1005;
 inline constexpr int kIdAbout = 1006;
 inline constexpr int kIdCubase = 1007;
 inline constexpr int kIdSonar = 1008;
+// Beside the template's controls: the More button.
+inline constexpr int kIdMore = 1009;
 
 // The system-menu command of the About entry; Windows keeps the low four bits for itself.
 inline constexpr unsigned IDM_ABOUTBOX = 0x10;

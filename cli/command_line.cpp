@@ -23,7 +23,7 @@ constexpr char kVerboseWhat[] = "say on stderr which message of the file was rea
 
 std::vector<std::string> SynthOptions() {
   std::vector<std::string> options;
-  for (const Synth synth : kSynths) options.emplace_back(CSynthModel(synth).GetOption());
+  for (const CSynthRow& row : SynthRows()) options.emplace_back(row.option);
   return options;
 }
 

@@ -8,7 +8,7 @@
 
 int PortsCommand(CRtMidiSystem& system, const CCommandLine& line) {
   std::string error;
-  if (!OpenMidiSystem(system, line.api, error)) {
+  if (!OpenWatchedMidiSystem(system, line.api, error)) {
     std::cerr << error << '\n';
     return kFailure;
   }

@@ -14,8 +14,10 @@
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
 #include "midi/device_inquiry.h"
-#include "midi/dump_receiver.h"
+#include "midi/open_midi_system.h"
 #include "midi/port_selection.h"
+#include "midi/receive_failure.h"
+#include "midi/receive_session.h"
 
 namespace {
 
@@ -28,39 +30,6 @@ struct CReceiveOptions {
 // The command line allowed only the kinds' words.
 DumpKind KindOf(const std::string& text) {
   return DumpKindOfWord(text).value_or(DumpKind::Programs);
-}
-
-std::string FailureText(const CReceiveResult& result, const CReceiveOptions& options) {
-  const std::string channel = std::to_string(options.channel + 1);
-  const std::string asked = DumpKindName(options.kind);
-  switch (result.outcome) {
-    case ReceiveOutcome::SendFailed:
-      return "could not send the request to the synth: " + result.detail;
-    case ReceiveOutcome::NoAnswer:
-      // The MIDI systems never pass on an exclusive cut short, so silence and half an answer
-      // look the same here.
-      return "no complete answer from the synth: check both MIDI cables (synth OUT to --in, --out "
-             "to synth IN), that the synth's global MIDI channel is " +
-             channel + ", and that its MIDI filter SystemEx is set to ENA";
-    case ReceiveOutcome::Refused:
-      return "the synth refused to send its " + asked + " (it answered with a data load error)";
-    case ReceiveOutcome::Broken:
-      return "the synth's answer is incomplete or broken: " + result.detail;
-    case ReceiveOutcome::WrongKind:
-      return std::string("the synth sent a ") + DumpKindName(*result.receivedKind) + ", not the " +
-             asked + " asked for";
-    case ReceiveOutcome::TooLong:
-      return "the input sent an exclusive message longer than the " + asked +
-             " asked for: receive stopped";
-    case ReceiveOutcome::Flooded:
-      return "more MIDI data arrived at once than the input can hold: receive stopped (is "
-             "something else sending to this port?)";
-    case ReceiveOutcome::ServerLost:
-      return "the MIDI server stopped during the receive: start it again, then try again";
-    case ReceiveOutcome::Received:
-      break;
-  }
-  return {};
 }
 
 bool ConnectWithin(CRtMidiSystem& system, const std::string& api, unsigned input, unsigned output,
@@ -86,7 +55,7 @@ int ReceiveCommand(CRtMidiSystem& system, const CCommandLine& line) {
   const CReceiveOptions options{line.channel - 1, KindOf(line.kind), line.outPath};
 
   std::string error;
-  if (!OpenMidiSystem(system, line.api, error)) {
+  if (!OpenWatchedMidiSystem(system, line.api, error)) {
     std::cerr << error << '\n';
     return kFailure;
   }
@@ -111,16 +80,15 @@ int ReceiveCommand(CRtMidiSystem& system, const CCommandLine& line) {
                               " through \"" + outputs[*output.index] + "\", listening on \"" +
                               inputs[*input.index] + "\"";
   CSystemClock clock;
-  // Older firmware does not answer: then nothing is said and nothing changes.
-  const auto identity = AskIdentity(system, system, clock, options.channel);
-  if (identity)
-    std::cerr << "the synth identified itself as " << DescribeIdentity(*identity) << '\n';
   CReceiveProgressReporter reporter(std::cerr, StderrIsTerminal(), request);
-  const CReceiveResult result =
-      ReceiveDump(system, system, clock, options.kind, options.channel, reporter);
+  CReceiveSession session(
+      {options.kind, options.channel, true, system.HoldsExclusiveUntilComplete(), {}}, clock.Now());
+  RunReceiveSession(session, system, system, clock, reporter);
+  const CReceiveResult& result = session.Result();
   reporter.Finish(result.outcome == ReceiveOutcome::Received);
   if (result.outcome != ReceiveOutcome::Received) {
-    std::cerr << FailureText(result, options) << '\n';
+    std::cerr << ReceiveFailureText(result, options.kind, options.channel, kCommandLineWording)
+              << '\n';
     return kFailure;
   }
   if (Save(result.dump, options.dumpPath) != kSuccess) return kFailure;
@@ -137,6 +105,7 @@ int ReceiveCommand(CRtMidiSystem& system, const CCommandLine& line) {
   then.sysexPath = options.dumpPath;
   then.outPath = line.thenPath;
   // --synth if given, else the synth that answered, else the MS2000.
+  const auto& identity = session.Identity();
   const auto answered = identity ? SynthModelOf(*identity) : std::nullopt;
   then.synth = line.synth.empty() && answered ? answered->GetOption() : line.synth;
   return RunGenerateCommand(then);

@@ -12,6 +12,8 @@ class CReceiveProgressReporter final : public CReceiveObserver {
   CReceiveProgressReporter(std::ostream& out, bool terminal, std::string request);
 
   void OnProgress(const CReceiveProgress& progress) override;
+  // Older firmware does not answer: then nothing is said.
+  void OnIdentified(const std::optional<CDeviceIdentity>& identity) override;
   // Ends the bar's line, so that what follows starts on a line of its own; after a whole dump
   // arrived (`complete`) the bar shows all of it first, however late its last look came.
   void Finish(bool complete);

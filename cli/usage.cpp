@@ -24,8 +24,8 @@ constexpr char kHelpText[] =
     "\n"
     "--synth ms2000|microkorg (with any of these commands): whose labels and names the file\n"
     "carries (default ms2000: A01 to H16 in banks of 16). The microKORG sends the same dumps;\n"
-    "with --synth microkorg its programs are A.11 to A.88 and b.11 to b.88 as its display\n"
-    "shows them, in groups of 8 as its bank switch and program knob select them.\n"
+    "with --synth microkorg its programs are A11 to A88 and B11 to B88 as Korg numbers\n"
+    "them, in groups of 8 as its bank switch and program knob select them.\n"
     "\n"
     "Exit status: 0 on success, 1 when the dump cannot be read or the file cannot be\n"
     "written (the reason is printed on stderr), 2 for a usage error.\n";

@@ -23,8 +23,9 @@ WriteOutcome Deliver(const CGenerationRequest& request, std::string_view content
 
 bool GeneratePatchNames(const CGenerationRequest& request, CGenerationHost& host) {
   const std::string& sysexPath = request.render.sysexPath;
-  if (request.format->target == FormatTarget::File &&
-      (request.outPath.empty() || sysexPath.empty())) {
+  // Without standard output every format goes to the file named, as in the dialog.
+  const bool toFile = request.format->target == FormatTarget::File || !request.standardOutput;
+  if (toFile && (request.outPath.empty() || sysexPath.empty())) {
     host.ShowWarning(kMsgFieldsEmpty);
     return false;
   }
@@ -54,12 +55,20 @@ bool GeneratePatchNames(const CGenerationRequest& request, CGenerationHost& host
   return true;
 }
 
+bool GenerateFromDialog(const std::string& sysexPath, const std::string& outPath,
+                        const CFormat& format, const CSynthModel& synth, CGenerationHost& host) {
+  CGenerationRequest request;
+  request.format = &format;
+  request.render.sysexPath = sysexPath;
+  request.render.synth = synth;
+  request.outPath = outPath;
+  request.rememberPaths = true;
+  return GeneratePatchNames(request, host);
+}
+
 void GeneratePatchNameScript(const std::string& sysexPath, const std::string& scriptPath,
                              ScriptFormat format, CGenerationHost& host) {
-  CGenerationRequest request;
-  request.format = FindFormat(format == ScriptFormat::Cubase ? "cubase" : "sonar");
-  request.render.sysexPath = sysexPath;
-  request.outPath = scriptPath;
-  request.rememberPaths = true;
-  GeneratePatchNames(request, host);
+  GenerateFromDialog(sysexPath, scriptPath,
+                     *FindFormat(format == ScriptFormat::Cubase ? "cubase" : "sonar"),
+                     CSynthModel(), host);
 }

@@ -35,6 +35,9 @@ struct CGenerationRequest {
 // True when the whole file was written. For a File format both paths must be given.
 bool GeneratePatchNames(const CGenerationRequest& request, CGenerationHost& host);
 
-// The dialog's buttons: `format` to `scriptPath`, remembering both paths.
+// The dialog's buttons and menu: `format` for `synth` to `outPath`, remembering both paths.
+bool GenerateFromDialog(const std::string& sysexPath, const std::string& outPath,
+                        const CFormat& format, const CSynthModel& synth, CGenerationHost& host);
+// The template's two buttons for the MS2000.
 void GeneratePatchNameScript(const std::string& sysexPath, const std::string& scriptPath,
                              ScriptFormat format, CGenerationHost& host);

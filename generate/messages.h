@@ -50,3 +50,10 @@ std::string WriteOutcomeMessage(WriteOutcome outcome, WrittenFile what = Written
 inline constexpr char kProfileSection[] = "quillmru";
 inline constexpr char kProfileScriptKey[] = "script";
 inline constexpr char kProfileSysExKey[] = "sysex";
+// The synth whose labels the dialog's files carry, by its command-line name; the receive window's
+// ports, channel and kind.
+inline constexpr char kProfileSynthKey[] = "synth";
+inline constexpr char kProfileInputKey[] = "midiin";
+inline constexpr char kProfileOutputKey[] = "midiout";
+inline constexpr char kProfileChannelKey[] = "channel";
+inline constexpr char kProfileKindKey[] = "kind";

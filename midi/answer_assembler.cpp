@@ -1,6 +1,7 @@
 // The byte-by-byte state machine behind CAnswerAssembler.
 #include "midi/answer_assembler.h"
 
+#include "midi/device_inquiry.h"
 #include "patchbank/ms2000_wire.h"
 
 namespace {
@@ -55,6 +56,16 @@ void CAnswerAssembler::Abandon() {
 }
 
 void CAnswerAssembler::ClassifyHeader() {
+  if (awaited_ == Awaited::Identity) {
+    if (IsIdentityReplyHeader(message_, channel_)) {
+      state_ = State::Answer;
+      answerSize_ = kLongestIdentityReply;
+    } else {
+      state_ = State::Foreign;
+      message_.clear();
+    }
+    return;
+  }
   const std::uint8_t function = ms2000::FunctionOf(message_);
   const bool ours = message_[1] == ms2000::kKorgId &&
                     message_[2] == (ms2000::kFormatId | channel_) &&

@@ -1,4 +1,5 @@
-// Picks the MS2000's answer out of a MIDI byte stream, whatever the fragments it comes in.
+// Picks the synth's answer out of a MIDI byte stream, whatever the fragments it comes in: a dump
+// or refusal, or the Identity Reply to a Device Inquiry.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,14 @@ class CAnswerAssembler {
     TooLong,   // the answer goes on past its kind's length, or another exclusive past any dump's
   };
 
-  // Answers are exclusive messages F0 42 3g 58 on `channel` (0-15) with a dump or refusal function.
-  explicit CAnswerAssembler(int channel) : channel_(channel) {}
+  enum class Awaited {
+    Dump,      // F0 42 3g 58 on `channel` with a dump or refusal function
+    Identity,  // F0 7E 0g 06 02 from the device on `channel` or from any device
+  };
+
+  // `channel` 0-15.
+  explicit CAnswerAssembler(int channel, Awaited awaited = Awaited::Dump)
+      : channel_(channel), awaited_(awaited) {}
 
   Event Feed(std::uint8_t byte);
   // Gives up the exclusive message in progress, the answer included.
@@ -32,6 +39,7 @@ class CAnswerAssembler {
   void ClassifyHeader();
 
   int channel_;
+  Awaited awaited_;
   State state_ = State::Outside;
   std::size_t answerSize_ = 0;
   std::size_t exclusiveSize_ = 0;  // bytes of the exclusive in progress, ours or not

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "patchbank/ms2000_wire.h"
+#include "patchbank/synth_rows.h"
 
 namespace {
 
@@ -15,33 +16,25 @@ constexpr std::uint8_t kGeneralInformation = 0x06;
 constexpr std::uint8_t kIdentityRequest = 0x01;
 constexpr std::uint8_t kIdentityReply = 0x02;
 // F0 7E dev 06 02, the manufacturer, family 2, member 2, version 4, F7.
-constexpr std::size_t kReplySizeWithoutManufacturer = 5 + 2 + 2 + 4 + 1;
-constexpr std::size_t kLongestReply = kReplySizeWithoutManufacturer + 3;
+constexpr std::size_t kReplySizeWithoutManufacturer = kLongestIdentityReply - 3;
 
-// The MS2000 family's identity: Korg, family 58 00 (the model id of its exclusives).
-struct CKnownSynth {
-  std::uint8_t member;
-  const char* name;
-  Synth synth;
+struct CKnownMember {
+  const CSynthRow* row;
+  const CSynthMember* member;
 };
 
-// The member codes: 01 (MS2000) and 08 (MS2000R); 11 for the microKORG is what reports of its
-// MIDI implementation give, still to be confirmed on a unit. Any other member is shown by its
-// codes.
-constexpr CKnownSynth kKnownSynths[] = {
-    {0x01, "MS2000", Synth::Ms2000},
-    {0x08, "MS2000R", Synth::Ms2000},
-    {0x11, "microKORG", Synth::MicroKorg},
-};
-
-const CKnownSynth* FindKnown(const CDeviceIdentity& identity) {
+// The MS2000 family's identity: Korg, family 58 00 (the model id of its exclusives), and a
+// member of one of the synth rows.
+std::optional<CKnownMember> FindKnown(const CDeviceIdentity& identity) {
   const bool family = identity.manufacturer == std::vector<std::uint8_t>{ms2000::kKorgId} &&
                       identity.family[0] == ms2000::kModelId && identity.family[1] == 0x00;
-  if (!family || identity.member[1] != 0x00) return nullptr;
-  for (const CKnownSynth& known : kKnownSynths) {
-    if (known.member == identity.member[0]) return &known;
+  if (!family || identity.member[1] != 0x00 || identity.member[0] == 0) return std::nullopt;
+  for (const CSynthRow& row : SynthRows()) {
+    for (const CSynthMember& member : row.members) {
+      if (member.code == identity.member[0]) return CKnownMember{&row, &member};
+    }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 std::string Hex(const std::uint8_t* bytes, std::size_t count) {
@@ -54,36 +47,6 @@ std::string Hex(const std::uint8_t* bytes, std::size_t count) {
   return text;
 }
 
-// Whole exclusive messages out of a byte stream in any fragments, real-time bytes left out.
-class CExclusiveCollector {
- public:
-  // True when `byte` completed a message, then in Message().
-  bool Feed(std::uint8_t byte) {
-    if (ms2000::IsRealTime(byte)) return false;
-    if (byte == kExclusiveStart) {
-      message_.assign(1, byte);
-      inside_ = true;
-      return false;
-    }
-    if (!inside_) return false;
-    if (byte >= 0x80 && byte != kExclusiveEnd) {
-      inside_ = false;  // cut off by another message
-      return false;
-    }
-    message_.push_back(byte);
-    // Longer than any reply: not one, and an exclusive without end must not be held.
-    if (message_.size() > kLongestReply) inside_ = false;
-    if (!inside_ || byte != kExclusiveEnd) return false;
-    inside_ = false;
-    return true;
-  }
-  const MidiBytes& Message() const { return message_; }
-
- private:
-  bool inside_ = false;
-  MidiBytes message_;
-};
-
 }  // namespace
 
 MidiBytes DeviceInquiry(int channel) {
@@ -91,13 +54,17 @@ MidiBytes DeviceInquiry(int channel) {
           kGeneralInformation, kIdentityRequest, kExclusiveEnd};
 }
 
+bool IsIdentityReplyHeader(const MidiBytes& message, int channel) {
+  return message.size() >= 5 && message[0] == kExclusiveStart && message[1] == kNonRealTime &&
+         (message[2] == (channel & 0x0F) || message[2] == kAllDevices) &&
+         message[3] == kGeneralInformation && message[4] == kIdentityReply;
+}
+
 std::optional<CDeviceIdentity> ParseIdentityReply(const MidiBytes& message, int channel) {
-  if (message.size() < 6 || message[0] != kExclusiveStart || message[1] != kNonRealTime ||
-      message[3] != kGeneralInformation || message[4] != kIdentityReply ||
+  if (message.size() < 6 || !IsIdentityReplyHeader(message, channel) ||
       message.back() != kExclusiveEnd) {
     return std::nullopt;
   }
-  if (message[2] != (channel & 0x0F) && message[2] != kAllDevices) return std::nullopt;
   const std::size_t manufacturerSize = message[5] == 0x00 ? 3 : 1;
   if (message.size() != kReplySizeWithoutManufacturer + manufacturerSize) return std::nullopt;
   for (std::size_t i = 1; i + 1 < message.size(); ++i) {
@@ -114,7 +81,7 @@ std::optional<CDeviceIdentity> ParseIdentityReply(const MidiBytes& message, int 
 }
 
 std::string DescribeIdentity(const CDeviceIdentity& identity) {
-  if (const CKnownSynth* known = FindKnown(identity)) return known->name;
+  if (const auto known = FindKnown(identity)) return known->member->name;
   return "unknown device (manufacturer " +
          Hex(identity.manufacturer.data(), identity.manufacturer.size()) + ", family " +
          Hex(identity.family.data(), identity.family.size()) + ", member " +
@@ -123,25 +90,55 @@ std::string DescribeIdentity(const CDeviceIdentity& identity) {
 }
 
 std::optional<CSynthModel> SynthModelOf(const CDeviceIdentity& identity) {
-  if (const CKnownSynth* known = FindKnown(identity)) return CSynthModel(known->synth);
+  if (const auto known = FindKnown(identity)) return CSynthModel(known->row->synth);
   return std::nullopt;
+}
+
+CIdentityQuery::CIdentityQuery(int channel, std::chrono::milliseconds now,
+                               std::chrono::milliseconds timeout)
+    : channel_(channel),
+      deadline_(now + timeout),
+      assembler_(channel, CAnswerAssembler::Awaited::Identity) {}
+
+void CIdentityQuery::Feed(const MidiBytes& bytes) {
+  for (const std::uint8_t byte : bytes) {
+    if (done_) return;
+    switch (assembler_.Feed(byte)) {
+      case CAnswerAssembler::Event::None:
+        break;
+      case CAnswerAssembler::Event::Complete:
+        identity_ = ParseIdentityReply(assembler_.Answer(), channel_);
+        done_ = identity_.has_value();
+        assembler_.Abandon();
+        break;
+      case CAnswerAssembler::Event::Broken:
+        // Cut off by the next exclusive, which may be the reply itself.
+        assembler_.Abandon();
+        assembler_.Feed(byte);
+        break;
+      case CAnswerAssembler::Event::TooLong:
+        assembler_.Abandon();  // no reply, and nothing to hold on to
+        break;
+    }
+  }
+}
+
+void CIdentityQuery::Tick(std::chrono::milliseconds now) {
+  if (now > deadline_) done_ = true;
 }
 
 std::optional<CDeviceIdentity> AskIdentity(CMidiOutput& output, CMidiInput& input, CClock& clock,
                                            int channel, std::chrono::milliseconds timeout) {
+  CIdentityQuery query(channel, clock.Now(), timeout);
   std::string error;
-  if (!output.Send(DeviceInquiry(channel), error)) return std::nullopt;
-  const auto deadline = clock.Now() + timeout;
-  CExclusiveCollector collector;
+  if (!output.Send(query.Request(), error)) return std::nullopt;
   MidiBytes fragment;
   for (;;) {
     fragment.clear();
     input.TakeReceived(fragment);
-    for (const std::uint8_t byte : fragment) {
-      if (!collector.Feed(byte)) continue;
-      if (auto identity = ParseIdentityReply(collector.Message(), channel)) return identity;
-    }
-    if (clock.Now() > deadline) return std::nullopt;
+    query.Feed(fragment);
+    query.Tick(clock.Now());
+    if (query.Done()) return query.Identity();
     clock.SleepFor(kPollInterval);
   }
 }

@@ -1,9 +1,9 @@
-// The request-and-record loop, its timeouts and the check of the answer.
+// The dump receiver's rules: which bytes count, the gap between them, the answer's deadline.
 #include "midi/dump_receiver.h"
 
 #include <algorithm>
 
-#include "midi/answer_assembler.h"
+#include "midi/receive_session.h"
 #include "patchbank/ms2000_wire.h"
 #include "patchbank/patch_bank.h"
 
@@ -27,62 +27,72 @@ CReceiveResult ExamineAnswer(const MidiBytes& answer, DumpKind kind) {
   return {ReceiveOutcome::Received, answer, {}, kind};
 }
 
+CDumpReceiver::CDumpReceiver(DumpKind kind, int channel, milliseconds now, bool held,
+                             const CReceiveTimeouts& timeouts)
+    : kind_(kind),
+      channel_(channel),
+      held_(held),
+      timeouts_(timeouts),
+      start_(now),
+      lastByte_(now),
+      assembler_(channel) {}
+
+void CDumpReceiver::Feed(const MidiBytes& bytes, milliseconds now) {
+  for (const std::uint8_t byte : bytes) {
+    if (Done()) return;
+    // Only bytes of exclusive messages keep the wait going: a synth that stopped half way
+    // still sends active sensing, and a keyboard on the same cable may play on.
+    if (!ms2000::IsRealTime(byte) &&
+        (byte == ms2000::kExclusiveStart || assembler_.InExclusive())) {
+      lastByte_ = now;
+    }
+    switch (assembler_.Feed(byte)) {
+      case CAnswerAssembler::Event::None:
+        break;
+      case CAnswerAssembler::Event::TooLong:
+        Fail(ReceiveOutcome::TooLong);
+        break;
+      case CAnswerAssembler::Event::Complete:
+      case CAnswerAssembler::Event::Broken:
+        result_ = ExamineAnswer(assembler_.Answer(), kind_);
+        break;
+    }
+  }
+}
+
+void CDumpReceiver::Tick(milliseconds now) {
+  if (Done()) return;
+  if (assembler_.InExclusive() && now - lastByte_ > timeouts_.gap) {
+    if (assembler_.InAnswer()) {
+      result_ = ExamineAnswer(assembler_.Answer(), kind_);
+      return;
+    }
+    assembler_.Abandon();
+  }
+  const milliseconds transfer = held_ ? MidiTransferTime(AnswerSize(kind_)) : milliseconds(0);
+  if (!assembler_.InExclusive() && now > start_ + timeouts_.answer + transfer) {
+    Fail(ReceiveOutcome::NoAnswer);
+  }
+}
+
+void CDumpReceiver::Fail(ReceiveOutcome outcome, std::string detail) {
+  if (!Done()) result_ = CReceiveResult{outcome, {}, std::move(detail), std::nullopt};
+}
+
+CReceiveProgress CDumpReceiver::Progress(milliseconds now) const {
+  const std::size_t expected = AnswerSize(kind_);
+  const std::size_t received = assembler_.InAnswer() ? assembler_.Answer().size() : 0;
+  const milliseconds timeLeft =
+      held_ ? std::max(milliseconds(0), start_ + MidiTransferTime(expected) - now)
+            : MidiTransferTime(expected - std::min(received, expected));
+  return {assembler_.InAnswer(), received, expected, timeLeft, held_};
+}
+
 CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock, DumpKind kind,
                            int channel, CReceiveObserver& observer,
                            const CReceiveTimeouts& timeouts) {
-  std::string error;
-  if (!output.Send(DumpRequest(kind, channel), error)) {
-    return {ReceiveOutcome::SendFailed, {}, error, std::nullopt};
-  }
-  const std::size_t expected = AnswerSize(kind);
-  const milliseconds transferTime = MidiTransferTime(expected);
-  const bool held = input.HoldsExclusiveUntilComplete();
-  const milliseconds start = clock.Now();
-  const milliseconds answerDeadline =
-      start + timeouts.answer + (held ? transferTime : milliseconds(0));
-  milliseconds lastByte = start;
-  CAnswerAssembler assembler(channel);
-  MidiBytes fragment;
-  for (;;) {
-    fragment.clear();
-    input.TakeReceived(fragment);
-    const milliseconds now = clock.Now();
-    for (const std::uint8_t byte : fragment) {
-      // Only bytes of exclusive messages keep the wait going: a synth that stopped half way
-      // still sends active sensing, and a keyboard on the same cable may play on.
-      if (!ms2000::IsRealTime(byte) &&
-          (byte == ms2000::kExclusiveStart || assembler.InExclusive())) {
-        lastByte = now;
-      }
-      switch (assembler.Feed(byte)) {
-        case CAnswerAssembler::Event::None:
-          break;
-        case CAnswerAssembler::Event::TooLong:
-          return {ReceiveOutcome::TooLong, {}, {}, std::nullopt};
-        case CAnswerAssembler::Event::Complete:
-        case CAnswerAssembler::Event::Broken:
-          return ExamineAnswer(assembler.Answer(), kind);
-      }
-    }
-    switch (input.InputFault()) {
-      case CMidiInput::Fault::None:
-        break;
-      case CMidiInput::Fault::ServerLost:
-        return {ReceiveOutcome::ServerLost, {}, {}, std::nullopt};
-      case CMidiInput::Fault::Overflowed:
-        return {ReceiveOutcome::Flooded, {}, {}, std::nullopt};
-    }
-    const std::size_t received = assembler.InAnswer() ? assembler.Answer().size() : 0;
-    const milliseconds timeLeft = held ? std::max(milliseconds(0), start + transferTime - now)
-                                       : MidiTransferTime(expected - std::min(received, expected));
-    observer.OnProgress({assembler.InAnswer(), received, expected, timeLeft, held});
-    if (assembler.InExclusive() && now - lastByte > timeouts.gap) {
-      if (assembler.InAnswer()) return ExamineAnswer(assembler.Answer(), kind);
-      assembler.Abandon();
-    }
-    if (!assembler.InExclusive() && now > answerDeadline) {
-      return {ReceiveOutcome::NoAnswer, {}, {}, std::nullopt};
-    }
-    clock.SleepFor(kPollInterval);
-  }
+  CReceiveSession session({kind, channel, false, input.HoldsExclusiveUntilComplete(), timeouts},
+                          clock.Now());
+  RunReceiveSession(session, output, input, clock, observer);
+  return session.Result();
 }

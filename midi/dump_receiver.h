@@ -1,4 +1,6 @@
-// Asks the MS2000 for a dump and records its answer.
+// The dump receiver: the MS2000's answer to a dump request, picked out of the bytes that arrive
+// and judged against the clock. Front ends feed it bytes and clock ticks and read its progress
+// and its result; ReceiveDump() is the blocking loop around it.
 #pragma once
 
 #include <chrono>
@@ -6,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "midi/answer_assembler.h"
+#include "midi/device_inquiry.h"
 #include "midi/midi_port.h"
 #include "midi/ms2000_messages.h"
 
@@ -48,6 +52,43 @@ class CReceiveObserver {
   virtual ~CReceiveObserver() = default;
   // Called after the request went out, then on every look at the input until the end.
   virtual void OnProgress(const CReceiveProgress& progress) = 0;
+  // Once the Device Inquiry is over, before the dump is asked for; nothing when the synth did
+  // not answer it.
+  virtual void OnIdentified(const std::optional<CDeviceIdentity>& identity) {
+    static_cast<void>(identity);
+  }
+};
+
+class CDumpReceiver {
+ public:
+  // `channel` 0-15; the request goes out at `now`. `held`: the input passes exclusives on only
+  // once complete, so the wait for the answer allows for its time on the cable.
+  CDumpReceiver(DumpKind kind, int channel, std::chrono::milliseconds now, bool held,
+                const CReceiveTimeouts& timeouts = {});
+
+  MidiBytes Request() const { return DumpRequest(kind_, channel_); }
+  // Bytes as they arrived at `now`, in any fragments; those after the end are ignored.
+  void Feed(const MidiBytes& bytes, std::chrono::milliseconds now);
+  // Checks the gap between bytes and the deadline of the answer.
+  void Tick(std::chrono::milliseconds now);
+  // Ends the receive from outside: the request could not be sent, the input failed.
+  void Fail(ReceiveOutcome outcome, std::string detail = {});
+
+  bool Done() const { return result_.has_value(); }
+  const CReceiveResult& Result() const { return *result_; }
+  CReceiveProgress Progress(std::chrono::milliseconds now) const;
+  DumpKind Kind() const { return kind_; }
+  int Channel() const { return channel_; }
+
+ private:
+  DumpKind kind_;
+  int channel_;
+  bool held_;
+  CReceiveTimeouts timeouts_;
+  std::chrono::milliseconds start_;
+  std::chrono::milliseconds lastByte_;
+  CAnswerAssembler assembler_;
+  std::optional<CReceiveResult> result_;
 };
 
 // What a whole or cut-off answer to a request for `kind` amounts to: a refusal, a dump the reader
@@ -55,8 +96,7 @@ class CReceiveObserver {
 CReceiveResult ExamineAnswer(const MidiBytes& answer, DumpKind kind);
 
 // Sends the request for `kind` on `channel` (0-15) and waits for the answer, skipping other
-// messages and real-time bytes. When `input` holds exclusives back until complete, the wait for
-// the answer also allows for the dump's transfer time at MIDI speed.
+// messages and real-time bytes.
 CReceiveResult ReceiveDump(CMidiOutput& output, CMidiInput& input, CClock& clock, DumpKind kind,
                            int channel, CReceiveObserver& observer,
                            const CReceiveTimeouts& timeouts = {});

@@ -35,6 +35,8 @@ std::optional<DumpKind> KindOfAnswerFunction(std::uint8_t function) {
   return std::nullopt;
 }
 
+const char* DumpKindWord(DumpKind kind) { return FactsOf(kind).word; }
+
 std::optional<DumpKind> DumpKindOfWord(std::string_view word) {
   for (const DumpKind kind : kAllDumpKinds) {
     if (word == FactsOf(kind).word) return kind;

@@ -31,6 +31,7 @@ std::optional<DumpKind> KindOfAnswerFunction(std::uint8_t function);
 const char* DumpKindName(DumpKind kind);
 // The kind `--kind` and the page call `word` ("programs", "current", "all"), if any.
 std::optional<DumpKind> DumpKindOfWord(std::string_view word);
+const char* DumpKindWord(DumpKind kind);
 
 // How long `bytes` take on a MIDI cable: 31,250 baud, ten bits a byte.
 std::chrono::milliseconds MidiTransferTime(std::size_t bytes);

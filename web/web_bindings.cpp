@@ -11,9 +11,10 @@
 
 #include "generate/messages.h"
 #include "generate/name_text.h"
-#include "generate/patch_label.h"
+#include "midi/device_inquiry.h"
 #include "patchbank/ms2000_wire.h"
 #include "patchbank/patch_bank.h"
+#include "patchbank/synth_rows.h"
 #include "web/web_formats.h"
 #include "web/web_receiver.h"
 
@@ -59,7 +60,7 @@ class CWebDump {
     val programs = val::array();
     for (int index = 0; index < static_cast<int>(CPatchBank::kPatchCount); ++index) {
       val program = val::object();
-      program.set("label", PatchLabel(index));
+      program.set("label", synth_.Label(index));
       program.set("name", LineSafeName(bank_.GetName(index)));  // one line per row
       programs.call<void>("push", program);
     }
@@ -71,7 +72,15 @@ class CWebDump {
     if (!loaded_ || index >= formats_.size()) return val::null();
     CRenderOptions options;
     options.sysexPath = name_;  // the Cubase script's comment line: the browser gives no path
+    options.synth = synth_;
     return BytesToJs(RenderFormat(*formats_[index].format, bank_, options));
+  }
+
+  // The synth whose labels the table and every file carry, by its option; false for none known.
+  bool SetSynth(const std::string& option) {
+    const auto synth = SynthModelNamed(option);
+    if (synth) synth_ = *synth;
+    return synth.has_value();
   }
 
   // The dump's name with the format's extension in place of its own.
@@ -84,6 +93,7 @@ class CWebDump {
 
  private:
   std::vector<CPageFormat> formats_ = PageFormats();
+  CSynthModel synth_;
   CPatchBank bank_;
   std::string name_;
   bool loaded_ = false;
@@ -100,6 +110,18 @@ val FormatsOfPage() {
     formats.call<void>("push", format);
   }
   return formats;
+}
+
+// The synth choice, in the order of the synth rows, the default first.
+val Synths() {
+  val synths = val::array();
+  for (const CSynthRow& row : SynthRows()) {
+    val synth = val::object();
+    synth.set("option", std::string(row.option));
+    synth.set("choice", std::string(row.choice));
+    synths.call<void>("push", synth);
+  }
+  return synths;
 }
 
 val Texts() {
@@ -139,18 +161,30 @@ class CPageReceiver {
   CPageReceiver(int kind, int channel, double now)
       : receiver_(KindFromMenu(kind), channel & 0x0F, PageTime(now)) {}
 
-  val Request() const { return BytesToJs(receiver_.Request()); }
+  // The next message to send, or null.
+  val NextMessage() {
+    const auto message = receiver_.TakeMessage();
+    return message ? BytesToJs(*message) : val::null();
+  }
   void Feed(const std::string& bytes, double now) {
     receiver_.Feed(MidiBytes(bytes.begin(), bytes.end()), PageTime(now));
   }
   bool Poll(double now) { return receiver_.Poll(PageTime(now)); }
-  void SendFailed(const std::string& reason) { receiver_.SendFailed(reason); }
+  void SendFailed(const std::string& reason, double now) {
+    receiver_.SendFailed(reason, PageTime(now));
+  }
   double Progress(double now) const { return receiver_.Progress(PageTime(now)); }
   bool Received() const {
     return receiver_.Done() && receiver_.Result().outcome == ReceiveOutcome::Received;
   }
   val Dump() const { return Received() ? BytesToJs(receiver_.Result().dump) : val::null(); }
   std::string Message() const { return receiver_.Message(); }
+  // The option of the synth that answered the Device Inquiry, or "" when none of ours did.
+  std::string Synth() const {
+    const auto& identity = receiver_.Session().Identity();
+    const auto synth = identity ? SynthModelOf(*identity) : std::nullopt;
+    return synth ? synth->GetOption() : "";
+  }
 
  private:
   CWebReceiver receiver_;
@@ -161,6 +195,7 @@ class CPageReceiver {
 EMSCRIPTEN_BINDINGS(quillmoth) {
   emscripten::function("formats", &FormatsOfPage);
   emscripten::function("texts", &Texts);
+  emscripten::function("synths", &Synths);
   emscripten::function("dumpKinds", &DumpKinds);
   emscripten::class_<CWebDump>("Dump")
       .constructor<>()
@@ -170,15 +205,17 @@ EMSCRIPTEN_BINDINGS(quillmoth) {
       .function("message", &CWebDump::Message)
       .function("programs", &CWebDump::Programs)
       .function("render", &CWebDump::Render)
+      .function("setSynth", &CWebDump::SetSynth)
       .function("downloadName", &CWebDump::DownloadName);
   emscripten::class_<CPageReceiver>("Receiver")
       .constructor<int, int, double>()
-      .function("request", &CPageReceiver::Request)
+      .function("nextMessage", &CPageReceiver::NextMessage)
       .function("feed", &CPageReceiver::Feed)
       .function("poll", &CPageReceiver::Poll)
       .function("sendFailed", &CPageReceiver::SendFailed)
       .function("progress", &CPageReceiver::Progress)
       .function("received", &CPageReceiver::Received)
       .function("dump", &CPageReceiver::Dump)
-      .function("message", &CPageReceiver::Message);
+      .function("message", &CPageReceiver::Message)
+      .function("synth", &CPageReceiver::Synth);
 }

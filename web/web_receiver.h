@@ -1,5 +1,6 @@
-// Receiving a dump through Web MIDI: the page hands over the synth's bytes and the time, this
-// decides when the answer is complete, broken or overdue, as quillmoth-cli receive does.
+// Receiving a dump through Web MIDI: the page hands over the synth's bytes and the time, the
+// receive session that quillmoth-cli receive runs decides when the answer is complete, broken or
+// overdue.
 #pragma once
 
 #include <chrono>
@@ -7,25 +8,28 @@
 #include <optional>
 #include <string>
 
-#include "midi/answer_assembler.h"
-#include "midi/dump_receiver.h"
 #include "midi/ms2000_messages.h"
+#include "midi/receive_session.h"
 
 class CWebReceiver {
  public:
   // `channel` 0-15; the request is sent at `now`, on the page's clock.
   CWebReceiver(DumpKind kind, int channel, std::chrono::milliseconds now);
 
-  const MidiBytes& Request() const { return request_; }
+  // The next message to send, or nothing.
+  std::optional<MidiBytes> TakeMessage() { return session_.TakeMessage(); }
   // The bytes of one MIDI message as the browser delivered it, in any fragments.
-  void Feed(const MidiBytes& bytes, std::chrono::milliseconds now);
+  void Feed(const MidiBytes& bytes, std::chrono::milliseconds now) { session_.Feed(bytes, now); }
   // Checks the deadlines; true once the reception is over, with Result() telling how.
   bool Poll(std::chrono::milliseconds now);
-  // When the request could not be sent, with the browser's reason.
-  void SendFailed(const std::string& reason);
+  // When the message last taken could not be sent, with the browser's reason.
+  void SendFailed(const std::string& reason, std::chrono::milliseconds now) {
+    session_.SendFailed(reason, now);
+  }
 
-  bool Done() const { return result_.has_value(); }
-  const CReceiveResult& Result() const { return *result_; }
+  bool Done() const { return session_.Done(); }
+  const CReceiveResult& Result() const { return session_.Result(); }
+  const CReceiveSession& Session() const { return session_; }
   // How far the dump has come, 0 to 1: its bytes when they arrive in fragments, otherwise its
   // time on the cable, since browsers pass an exclusive message on only once it is complete.
   double Progress(std::chrono::milliseconds now) const;
@@ -33,14 +37,7 @@ class CWebReceiver {
   std::string Message() const;
 
  private:
-  DumpKind kind_;
-  int channel_;
-  MidiBytes request_;
-  CAnswerAssembler assembler_;
-  CReceiveTimeouts timeouts_;
-  std::chrono::milliseconds start_;
-  std::chrono::milliseconds lastByte_;
-  std::optional<CReceiveResult> result_;
+  CReceiveSession session_;
 };
 
 // The page's texts for MIDI itself, before any request.

@@ -32,7 +32,7 @@ class DialogTest(unittest.TestCase):
         self.assertEqual([field.get_name() for field in fields], [STEP_1, STEP_2])
         self.assertEqual([spoken_name(b) for b in with_role(self.dialog, Atspi.Role.PUSH_BUTTON)],
                          ['Cubase', 'About', 'Exit', 'Choose the SysEx file',
-                          'Choose where the patch-name file goes', 'Sonar'])
+                          'Choose where the patch-name file goes', 'Sonar', 'More...'])
 
     def test_a_message_box_is_an_alert_with_its_whole_text_in_one_label_and_a_named_icon(self):
         key('Quillmoth for Cubase/Sonar', 'alt+c')

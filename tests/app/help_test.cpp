@@ -107,7 +107,7 @@ TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogWithEveryTitleAndRoomForThePa
     EXPECT_LE(text.GetRight(), tree.GetClientSize().GetWidth()) << tree.GetItemText(item);
     ++entries;
   }
-  EXPECT_EQ(entries, 8) << "the book and its seven pages, all open";
+  EXPECT_EQ(entries, 13) << "the book and its twelve pages, all open";
   // The page's command lines are wider than any title: the page keeps the larger part.
   const int page = HelpOf(window).GetHtmlWindow()->GetSize().GetWidth();
   EXPECT_GE(page, tree.GetSize().GetWidth() * 3 / 2) << "the tree takes " << tree.GetSize().x;

@@ -29,13 +29,17 @@ namespace {
 constexpr char kSysExWildcard[] =
     "SysEx Files (*.syx)|*.SYX|MIDI Files (*.mid;*.prg)|*.mid;*.prg|All Files (*.*)|*.*";
 constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*.*";
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
+    "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
+    "All Files (*.*)|*.*";
 #else
 constexpr char kSysExWildcard[] =
     "SysEx Files (*.syx)|*.syx;*.SYX|"
     "MIDI Files (*.mid;*.prg)|*.mid;*.MID;*.prg;*.PRG|All Files (*.*)|*";
 constexpr char kScriptWildcard[] =
-    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|All Files (*.*)|*";
+    "Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|REAPER Bank Files (*.reabank)|*.reabank|"
+    "MIDNAM Files (*.midnam)|*.midnam|JSON Files (*.json)|*.json|CSV Files (*.csv)|*.csv|"
+    "All Files (*.*)|*";
 #endif
 
 void Click(wxDialog& dialog, int id) {
@@ -94,7 +98,9 @@ TEST_F(PatchNameDlgTest, TabVisitsTheTemplatesTabStopsInOrder) {
   for (wxWindow* child : dialog.GetChildren()) {
     if (child->CanAcceptFocusFromKeyboard()) order.push_back(child->GetId());
   }
-  EXPECT_EQ(order, (std::vector<int>{kIdSysExPath, kIdScriptPath, kIdCubase, kIdExit, kIdSonar}));
+  // The template's order, then More beside it.
+  EXPECT_EQ(order,
+            (std::vector<int>{kIdSysExPath, kIdScriptPath, kIdCubase, kIdExit, kIdSonar, kIdMore}));
 }
 
 TEST_F(PatchNameDlgTest, EachGenerateButtonWritesItsFormatAndARestartRestoresBothPaths) {
@@ -216,7 +222,9 @@ TEST_F(PatchNameDlgTest, TheSaveChooserGivesANameWithoutExtensionThatOfItsFilter
   const std::vector<Case> cases = {
       {bank, 0, bank + ".txt"},
       {bank, 1, bank + ".ins"},
-      {bank, 2, bank},
+      {bank, 2, bank + ".reabank"},
+      {bank, 5, bank + ".csv"},
+      {bank, 6, bank},
       {bank + ".txt", 1, bank + ".txt"},
       {bank + ".ins", 0, bank + ".ins"},
       {folder_.File("live.set"), 0, folder_.File("live.set")},

@@ -423,7 +423,7 @@ TEST_F(Cli, AnswersHelpAndVersionOnStandardOutput) {
   for (const char* text :
        {"quillmoth-cli cubase SYSEX SCRIPT", "quillmoth-cli reabank SYSEX OUT",
         "quillmoth-cli midnam SYSEX OUT", "--format text|json|csv", "Logic",
-        "Exit status: 0 on success", "--synth ms2000|microkorg", "A.11 to A.88 and b.11 to b.88"}) {
+        "Exit status: 0 on success", "--synth ms2000|microkorg", "A11 to A88 and B11 to B88"}) {
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   }
   EXPECT_EQ(Run({"-h"}).out, help.out);

@@ -272,14 +272,14 @@ TEST(ReaBankFile, NamesTheMicroKorgAndItsLabels) {
   std::vector<std::string> banks;
   ExpectNumberedPrograms(ReadReaBank(text, &banks), kMicroKorg);
   EXPECT_EQ(banks, std::vector<std::string>{"Korg microKORG"});
-  EXPECT_EQ(text.rfind("// Korg microKORG programs A.11 to b.88, selected by program change "
+  EXPECT_EQ(text.rfind("// Korg microKORG programs A11 to B88, selected by program change "
                        "alone.\n// The microKORG needs no bank select: turn it off where the host "
-                       "offers that.\nBank 0 0 Korg microKORG\n0 A.11 Patch 000\n",
+                       "offers that.\nBank 0 0 Korg microKORG\n0 A11 Patch 000\n",
                        0),
             0u);
-  EXPECT_NE(text.find("\n8 A.21 Patch 008\n"), std::string::npos);
-  EXPECT_NE(text.find("\n64 b.11 Patch 064\n"), std::string::npos);
-  EXPECT_NE(text.find("\n127 b.88 Patch 127\n"), std::string::npos);
+  EXPECT_NE(text.find("\n8 A21 Patch 008\n"), std::string::npos);
+  EXPECT_NE(text.find("\n64 B11 Patch 064\n"), std::string::npos);
+  EXPECT_NE(text.find("\n127 B88 Patch 127\n"), std::string::npos);
 }
 
 // The microKORG as the MS2000: one bank of its 128 programs under their labels, named after it.
@@ -294,10 +294,10 @@ TEST(MidnamFile, NamesTheMicroKorgAndItsLabelsInTheSameOneBank) {
   EXPECT_EQ(Content(Only(device, "Model")), "microKORG");
   const auto patchBanks = Children(Only(device, "ChannelNameSet"), "PatchBank");
   ASSERT_EQ(patchBanks.size(), 1u);
-  EXPECT_EQ(Property(patchBanks[0], "Name"), "A.11-b.88");
+  EXPECT_EQ(Property(patchBanks[0], "Name"), "A11-B88");
   const auto patches = Children(Only(patchBanks[0], "PatchNameList"), "Patch");
   ASSERT_EQ(patches.size(), 128u);
-  EXPECT_EQ(Property(patches[127], "Number"), "b.88");
+  EXPECT_EQ(Property(patches[127], "Number"), "B88");
   EXPECT_EQ(Property(patches[127], "ProgramChange"), "127");
   EXPECT_FALSE(HasElementNamed(xmlDocGetRootElement(document.get()), "MIDICommands"));
 }
@@ -308,8 +308,8 @@ TEST(NameLists, CarryTheMicroKorgsLabels) {
   ExpectNumberedPrograms(
       ReadCsvList(Render(WriteNameListCsv, NumberedBank(), {"", kMicroKorg, ""})), kMicroKorg);
   const std::string text = Render(WriteNameListText, NumberedBank(), {"", kMicroKorg, ""});
-  EXPECT_EQ(text.rfind("A.11 Patch 000   \nA.12 Patch 001   \n", 0), 0u);
-  EXPECT_NE(text.find("\nb.88 Patch 127   \n"), std::string::npos);
+  EXPECT_EQ(text.rfind("A11 Patch 000   \nA12 Patch 001   \n", 0), 0u);
+  EXPECT_NE(text.find("\nB88 Patch 127   \n"), std::string::npos);
 }
 
 TEST(JsonList, ParsesBackToTheProgramsWithNumbersAsNumbers) {

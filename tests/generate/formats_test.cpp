@@ -80,7 +80,7 @@ TEST(FormatTable, EveryEntryWritesForTheSynthItIsGiven) {
     const std::string content = RenderFormat(format, bank, options);
     EXPECT_EQ(content, expected.at(format.name));
     EXPECT_NE(content, RenderFormat(format, bank, ms2000));
-    EXPECT_NE(content.find("A.11"), std::string::npos);
+    EXPECT_NE(content.find("A11"), std::string::npos);
   }
 }
 

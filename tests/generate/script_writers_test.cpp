@@ -83,7 +83,7 @@ TEST(CubaseScript, HasTheHeaderTheSynthsGroupsAndAllPatchesList) {
        "mk.syx",
        308,
        8,
-       {{0, "A.11-A.18"}, {1, "A.21-A.28"}, {7, "A.81-A.88"}, {8, "b.11-b.18"}, {15, "b.81-b.88"}},
+       {{0, "A11-A18"}, {1, "A21-A28"}, {7, "A81-A88"}, {8, "B11-B18"}, {15, "B81-B88"}},
        {{0, "[cubase parse file]"},
         {2, "[comment] mk.syx"},
         {6, "[device manufacturer]\tKorg"},
@@ -91,9 +91,9 @@ TEST(CubaseScript, HasTheHeaderTheSynthsGroupsAndAllPatchesList) {
         {8, "[script name]\t\tKorg microKORG"},
         {18 + 10 * 8 + 1, "[p2, 64, -1, -1] Patch 064   "},
         {178, "[g1] All Patches"},
-        {179, "[p2, 0, -1, -1] A.11:Patch 000   "},
-        {187, "[p2, 8, -1, -1] A.21:Patch 008   "},
-        {306, "[p2, 127, -1, -1] b.88:Patch 127   "},
+        {179, "[p2, 0, -1, -1] A11:Patch 000   "},
+        {187, "[p2, 8, -1, -1] A21:Patch 008   "},
+        {306, "[p2, 127, -1, -1] B88:Patch 127   "},
         {307, "[end]"}}},
   };
   for (const Case& c : cases) {
@@ -127,11 +127,11 @@ TEST(SonarDefinition, ListsEveryPatchWithItsLabelUnderTheSynthsName) {
       {Synth::MicroKorg,
        {{0, rule},
         {4, "[Korg microKORG]"},
-        {5, "0=A.11 - Patch 000   "},
-        {12, "7=A.18 - Patch 007   "},
-        {13, "8=A.21 - Patch 008   "},
-        {69, "64=b.11 - Patch 064   "},
-        {132, "127=b.88 - Patch 127   "},
+        {5, "0=A11 - Patch 000   "},
+        {12, "7=A18 - Patch 007   "},
+        {13, "8=A21 - Patch 008   "},
+        {69, "64=B11 - Patch 064   "},
+        {132, "127=B88 - Patch 127   "},
         {134, rule}}},
   };
   for (const auto& [model, expected] : cases) {

@@ -126,7 +126,8 @@ TEST_F(FrozenServer, ReceiveEndsOnceItsVerdictIsOut) {
   const std::string verdict = outcome.err.substr(outcome.err.rfind('\n', outcome.err.size() - 2));
   EXPECT_EQ(verdict,
             "\nthe synth's answer is incomplete or broken: file is not a valid Korg MS2000 SysEx "
-            "file, or may be corrupt\n");
+            "file, or may be corrupt; a USB-MIDI interface that cannot pass long exclusive "
+            "messages is a common cause of answers cut short\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 

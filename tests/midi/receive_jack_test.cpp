@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int kSynthChannel = 4;  // "--channel 5"
+constexpr char kCutShort[] =
+    "; a USB-MIDI interface that cannot pass long exclusive messages is a common cause of answers "
+    "cut short";
 
 using Outcome = CProgramOutcome;
 
@@ -38,7 +41,7 @@ std::string WithoutReceiving(std::string err) {
 std::string NoAnswer(const std::string& channel) {
   return "no complete answer from the synth: check both MIDI cables (synth OUT to --in, --out to "
          "synth IN), that the synth's global MIDI channel is " +
-         channel + ", and that its MIDI filter SystemEx is set to ENA\n";
+         channel + ", and that its MIDI filter SystemEx is set to ENA" + kCutShort + "\n";
 }
 
 class ReceiveThroughJack : public testing::Test {
@@ -165,7 +168,7 @@ TEST_F(ReceiveThroughJack, SaysWhoTheSynthIsAndThenWritesItsLabels) {
   const std::string asked = std::string("asked for the program dump on MIDI channel 5 through \"") +
                             kSimulatorIn + "\", listening on \"" + kSimulatorOut + "\"";
   const Case cases[] = {
-      {kMemberMicroKorg, {}, "the synth identified itself as microKORG", "0 A.11 Patch 000\n"},
+      {kMemberMicroKorg, {}, "the synth identified itself as microKORG", "0 A11 Patch 000\n"},
       {kMemberMicroKorg,
        {"--synth", "ms2000"},
        "the synth identified itself as microKORG",
@@ -176,7 +179,7 @@ TEST_F(ReceiveThroughJack, SaysWhoTheSynthIsAndThenWritesItsLabels) {
        "the synth identified itself as unknown device (manufacturer 42, family 58 00, member 7F "
        "00, version 05 00 01 00)",
        "0 A01 Patch 000\n"},
-      {std::nullopt, {"--synth", "microkorg"}, asked, "0 A.11 Patch 000\n"},
+      {std::nullopt, {"--synth", "microkorg"}, asked, "0 A11 Patch 000\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.said);
@@ -242,8 +245,9 @@ TEST_F(ReceiveThroughJack, AnAnswerCutShortIsBroken) {
   const Outcome outcome = Run(Receive("current", "5", out));
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(WithoutReceiving(outcome.err.substr(outcome.err.find('\n') + 1)),
-            "the synth's answer is incomplete or broken: file is not a valid Korg MS2000 SysEx "
-            "file, or may be corrupt\n");
+            std::string("the synth's answer is incomplete or broken: file is not a valid Korg "
+                        "MS2000 SysEx file, or may be corrupt") +
+                kCutShort + "\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 

@@ -19,9 +19,9 @@ TEST(SynthModel, LabelsAndProgramChangesAtTheCorners) {
     const char* label;
   };
   const Case cases[] = {
-      {kMicroKorg, 0, "A.11"},  {kMicroKorg, 7, "A.18"},  {kMicroKorg, 8, "A.21"},
-      {kMicroKorg, 63, "A.88"}, {kMicroKorg, 64, "b.11"}, {kMicroKorg, 127, "b.88"},
-      {kMs2000, 0, "A01"},      {kMs2000, 15, "A16"},     {kMs2000, 16, "B01"},
+      {kMicroKorg, 0, "A11"},  {kMicroKorg, 7, "A18"},  {kMicroKorg, 8, "A21"},
+      {kMicroKorg, 63, "A88"}, {kMicroKorg, 64, "B11"}, {kMicroKorg, 127, "B88"},
+      {kMs2000, 0, "A01"},     {kMs2000, 15, "A16"},    {kMs2000, 16, "B01"},
       {kMs2000, 127, "H16"},
   };
   for (const Case& c : cases) {
@@ -36,13 +36,12 @@ TEST(SynthModel, EveryMicroKorgLabelNamesItsOwnProgramChange) {
   std::set<std::string> seen;
   for (int index = 0; index < CSynthModel::kProgramCount; ++index) {
     const std::string label = kMicroKorg.Label(index);
-    ASSERT_EQ(label.size(), 4U) << label;
-    ASSERT_TRUE(label[0] == 'A' || label[0] == 'b') << label;
-    ASSERT_EQ(label[1], '.') << label;
-    const int first = label[2] - '0';
-    const int second = label[3] - '0';
+    ASSERT_EQ(label.size(), 3U) << label;
+    ASSERT_TRUE(label[0] == 'A' || label[0] == 'B') << label;
+    const int first = label[1] - '0';
+    const int second = label[2] - '0';
     ASSERT_TRUE(first >= 1 && first <= 8 && second >= 1 && second <= 8) << label;
-    const int bank = label[0] == 'b' ? 1 : 0;
+    const int bank = label[0] == 'B' ? 1 : 0;
     EXPECT_EQ(bank * 64 + (first - 1) * 8 + (second - 1), kMicroKorg.ProgramChange(index)) << label;
     seen.insert(label);
   }
@@ -58,7 +57,7 @@ TEST(SynthModel, GroupsCoverTheProgramsAsThePanelSelectsThem) {
   };
   const Case cases[] = {
       {kMs2000, 8, 16, {"Bank A", "Bank A", "Bank B", "Bank H"}},
-      {kMicroKorg, 16, 8, {"A.11-A.18", "A.81-A.88", "b.11-b.18", "b.81-b.88"}},
+      {kMicroKorg, 16, 8, {"A11-A18", "A81-A88", "B11-B18", "B81-B88"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model.GetOption());

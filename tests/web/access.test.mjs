@@ -54,6 +54,7 @@ describe('by keyboard alone', () => {
       'midi-channel',
       'midi-kind',
       'receive',
+      'synth',
       ...kFormats.map((format) => format.title),
     ]);
     await page.close();

@@ -3,7 +3,8 @@
 // delivered as one event, so answers can come in fragments with other bytes between them.
 
 // `scenario`: {access: 'granted' | 'refused' | 'missing' | 'insecure', ports: true | false,
-//   expect: the request's bytes, answer: [[byte...], ...], sendThrows: text, openFails: text}
+//   expect: the request's bytes, answer: [[byte...], ...], sendThrows: text, openFails: text,
+//   identity: the Identity Reply's bytes for a Device Inquiry, none when absent}
 export function fakeMidi(scenario) {
   return `(${install.toString()})(${JSON.stringify(scenario)});`;
 }
@@ -56,6 +57,9 @@ function install(scenario) {
     if (JSON.stringify([...data]) === JSON.stringify(scenario.expect)) {
       deliver(synth.input, scenario.answer || []);
     }
+    const inquiry = data.length === 6 && data[0] === 0xf0 && data[1] === 0x7e && data[3] === 0x06 &&
+        data[4] === 0x01;
+    if (inquiry && scenario.identity) deliver(synth.input, [scenario.identity]);
   };
   const ports = scenario.ports === false ? [] : [through, synth];
   const access = {

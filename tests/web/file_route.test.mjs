@@ -73,6 +73,34 @@ describe('a dump read from a file', () => {
     await page.close();
   });
 
+  it('the synth choice changes the table and every download, and back', async () => {
+    const dump = kDumps[0];
+    const path = writeDump(session.folder, dump.file, dump.bytes);
+    const page = await openPage(session.browser, kFileUrl);
+    await chooseFile(page, path);
+    await waitForMessage(page);
+    const options = await page.evaluate(
+        `[...document.getElementById('synth').options].map((o) => [o.value, o.textContent])`);
+    assert.deepEqual(options, [['ms2000', 'MS2000 / MS2000R (A01-H16)'], ['microkorg', 'microKORG']]);
+    const firstLabel = `document.querySelector('#banks th[scope=row]').textContent`;
+    const choose = (synth) => page.evaluate(`{
+        const choice = document.getElementById('synth');
+        choice.value = '${synth}';
+        choice.dispatchEvent(new Event('change'));
+      }`);
+    await choose('microkorg');
+    assert.equal(await page.evaluate(firstLabel), 'A11');
+    for (const format of kFormats) {
+      const saved = await download(page, () => press(page, format.title));
+      assert.ok(saved.bytes.equals(cliOutput(format, path, 'microkorg')), `${format.title} differs`);
+    }
+    await choose('ms2000');
+    assert.equal(await page.evaluate(firstLabel), 'A01');
+    const cubase = await download(page, () => press(page, kFormats[0].title));
+    assert.ok(cubase.bytes.equals(cliOutput(kFormats[0], path)));
+    await page.close();
+  });
+
   for (const dump of kDumps) {
     it(`downloads every format of ${dump.file} from file:// as quillmoth-cli writes it`,
        async () => {

@@ -74,9 +74,11 @@ export function writeDump(folder, name, bytes) {
   return path;
 }
 
-// quillmoth-cli's output, run in the dump's folder with its bare name, as the page knows it.
-export function cliOutput(format, dumpPath) {
-  return execFileSync(kCli, format.cli(dumpPath.split('/').pop()), {cwd: dirname(dumpPath)});
+// quillmoth-cli's output, run in the dump's folder with its bare name, as the page knows it;
+// for `synth` ("ms2000", "microkorg") when given.
+export function cliOutput(format, dumpPath, synth = null) {
+  const args = format.cli(dumpPath.split('/').pop());
+  return execFileSync(kCli, synth ? [...args, '--synth', synth] : args, {cwd: dirname(dumpPath)});
 }
 
 const kTypes = {

@@ -8,7 +8,12 @@ import {fakeMidi} from './fake_midi.mjs';
 import {browserForTests, cliOutput, download, kFileUrl, kFormats, openPage, press, text, writeDump} from './harness.mjs';
 
 const request = (channel, fn) => [0xf0, 0x42, 0x30 | channel, 0x58, fn, 0xf7];
+// The Device Inquiry that goes first, and a Korg synth's Identity Reply as `member` of the family.
+const inquiry = (channel) => [0xf0, 0x7e, channel, 0x06, 0x01, 0xf7];
+const identityReply = (channel, member) =>
+    [0xf0, 0x7e, channel, 0x06, 0x02, 0x42, 0x58, 0x00, member, 0x00, 0x05, 0x00, 0x01, 0x00, 0xf7];
 const kRequestPrograms = 0x1c;
+const kCutShort = '; a USB-MIDI interface that cannot pass long exclusive messages is a common cause of answers cut short';
 const kRequestCurrent = 0x10;
 
 // `bytes` in pieces of `size`, with a clock tick after each, as a busy cable would carry them.
@@ -68,7 +73,8 @@ describe('a dump received from the synth', () => {
   for (const reception of cases) {
     it(`${reception.name}: is listed, saved and written as from a file`, async () => {
       const page = await receive(reception, reception);
-      assert.deepEqual(await page.evaluate('window.__sent'), [reception.expect]);
+      assert.deepEqual(
+          await page.evaluate('window.__sent'), [inquiry(reception.channel), reception.expect]);
       assert.deepEqual(await page.evaluate('window.__midiOptions'), {sysex: true});
       assert.equal(await text(page, 'status'), reception.status);
       assert.equal(await text(page, 'alert'), '');
@@ -88,6 +94,43 @@ describe('a dump received from the synth', () => {
   }
 });
 
+describe('the synth that answers the Device Inquiry', () => {
+  it('a microKORG sets the synth choice: its labels in the table and in every download',
+     async () => {
+       const scenario = {
+         expect: request(4, kRequestPrograms),
+         answer: [[...kProgramsOn5]],
+         identity: identityReply(4, 0x11),
+       };
+       const page = await receive(scenario, {channel: 4, kind: 0});
+       assert.equal(await page.evaluate(`document.getElementById('synth').value`), 'microkorg');
+       const labels = await page.evaluate(
+           `[...document.querySelectorAll('#banks th[scope=row]')].map((cell) => cell.textContent)`);
+       assert.deepEqual([labels[0], labels[63], labels[64], labels[127]],
+                        ['A11', 'A88', 'B11', 'B88']);
+       const path = writeDump(session.folder, 'ms2000-programs.syx', kProgramsOn5);
+       for (const format of kFormats) {
+         const written = await download(page, () => press(page, format.title));
+         assert.ok(written.bytes.equals(cliOutput(format, path, 'microkorg')),
+                   `${format.title} differs`);
+       }
+       await page.close();
+     });
+
+  it('an MS2000R leaves the MS2000 labels', async () => {
+    const scenario = {
+      expect: request(0, kRequestPrograms),
+      answer: [[...kPrograms0]],
+      identity: identityReply(0, 0x08),
+    };
+    const page = await receive(scenario);
+    assert.equal(await page.evaluate(`document.getElementById('synth').value`), 'ms2000');
+    assert.equal(await page.evaluate(`document.querySelector('#banks th[scope=row]').textContent`),
+                 'A01');
+    await page.close();
+  });
+});
+
 describe('a reception that fails', () => {
   const half = kPrograms0.subarray(0, 20000);
   const cases = [
@@ -102,21 +145,21 @@ describe('a reception that fails', () => {
       expect: request(0, kRequestPrograms),
       answer: [[...half], [0xf0, 0x7e, 0x7f, 0x06, 0x01, 0xf7]],
       alert: 'The synth\'s answer is incomplete or broken: file is not a valid Korg MS2000 SysEx ' +
-          'file, or may be corrupt.'
+          'file, or may be corrupt' + kCutShort + '.'
     },
     {
       name: 'the answer ends early with its F7',
       expect: request(0, kRequestPrograms),
       answer: [[...half, 0xf7]],
       alert: 'The synth\'s answer is incomplete or broken: file is not a valid Korg MS2000 SysEx ' +
-          'file, or may be corrupt.'
+          'file, or may be corrupt' + kCutShort + '.'
     },
     {
       name: 'the answer stops half way, with only clock ticks after it',
       expect: request(0, kRequestPrograms),
       answer: [[...half], [0xf8], [0xf8], [0xfe]],
       alert: 'The synth\'s answer is incomplete or broken: file is not a valid Korg MS2000 SysEx ' +
-          'file, or may be corrupt.'
+          'file, or may be corrupt' + kCutShort + '.'
     },
     {
       name: 'the synth sends another kind of dump',
@@ -167,7 +210,8 @@ describe('a reception that fails', () => {
            await text(page, 'alert'),
            'No complete answer from the synth: check both MIDI cables (synth OUT to the ' +
                'input chosen here, the output chosen here to synth IN), that the synth\'s ' +
-               'global MIDI channel is 1, and that its MIDI filter SystemEx is set to ENA.');
+               'global MIDI channel is 1, and that its MIDI filter SystemEx is set to ENA' +
+               kCutShort + '.');
        await page.evaluate(`document.getElementById('midi-channel').value = '15'`);
        await press(page, 'Receive from synth');
        await page.waitUntil(`document.getElementById('status').textContent.startsWith('Received')`);
@@ -175,7 +219,7 @@ describe('a reception that fails', () => {
        assert.equal(await text(page, 'alert'), '');
        assert.deepEqual(
            await page.evaluate('window.__sent'),
-           [request(0, kRequestCurrent), request(15, kRequestCurrent)]);
+           [inquiry(0), request(0, kRequestCurrent), inquiry(15), request(15, kRequestCurrent)]);
        await page.close();
      });
 });

@@ -52,6 +52,7 @@
     document.getElementById('step2').parentElement.removeAttribute('aria-busy');
     if (receiver.received()) {
       received = {bytes: receiver.dump(), name: dumpNames[Number(kind.value)]};
+      quillmoth.chooseSynth(receiver.synth());
       saveButton.hidden = false;
       if (quillmoth.useDump(received.bytes, received.name))
         quillmoth.showStatus(receiver.message());
@@ -61,7 +62,20 @@
     receiver.delete();
   }
 
+  // Whatever the receiver has to send: the dump request, and before it the Device Inquiry.
+  function sendPending() {
+    const {receiver, output} = reception;
+    for (let message; (message = receiver.nextMessage()) !== null;) {
+      try {
+        output.send(message);
+      } catch (error) {
+        receiver.sendFailed(String(error.message || error), performance.now());
+      }
+    }
+  }
+
   function check() {
+    sendPending();
     const now = performance.now();
     if (reception.receiver.poll(now)) {
       finish(now);
@@ -73,7 +87,7 @@
   function start(core, input, output) {
     const receiver =
         new core.Receiver(Number(kind.value), Number(channel.value), performance.now());
-    reception = {receiver, input, timer: setInterval(check, 50)};
+    reception = {receiver, input, output, timer: setInterval(check, 50)};
     document.getElementById('step2').parentElement.setAttribute('aria-busy', 'true');
     progress.value = 0;
     quillmoth.showStatus('Asked the synth for its dump, waiting for the answer.');
@@ -81,11 +95,6 @@
       reception.receiver.feed(event.data, performance.now());
       check();
     };
-    try {
-      output.send(receiver.request());
-    } catch (error) {
-      receiver.sendFailed(String(error.message || error));
-    }
     check();
   }
 

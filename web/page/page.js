@@ -9,6 +9,8 @@ window.quillmoth = (() => {
   const programs = document.getElementById('programs');
   let dump = null;
   let texts = null;
+  let dumpName = null;  // of the dump loaded, for the table's title
+  const synth = document.getElementById('synth');
   // Why the last dump could not be used, for the format buttons to repeat.
   let failure = null;
 
@@ -78,6 +80,7 @@ window.quillmoth = (() => {
       return false;
     }
     failure = null;
+    dumpName = name;
     showPrograms(name);
     // A file searched for its dump says which message was read, as quillmoth-cli --verbose does.
     const origin = dump.origin();
@@ -145,6 +148,22 @@ window.quillmoth = (() => {
     });
   }
 
+  // The synth choice: its labels in the table and in every download from now on.
+  function offerSynths(core) {
+    for (const {option, choice} of core.synths()) synth.add(new Option(choice, option));
+    synth.addEventListener('change', () => {
+      dump.setSynth(synth.value);
+      if (dump.loaded()) showPrograms(dumpName);
+    });
+  }
+
+  // The synth that answered the Device Inquiry, before its dump is shown.
+  function chooseSynth(option) {
+    if (!option || synth.value === option) return;
+    synth.value = option;
+    dump.setSynth(option);
+  }
+
   acceptDrops();
   document.getElementById('sysex').addEventListener('change', (event) => {
     const file = event.target.files[0];
@@ -157,6 +176,7 @@ window.quillmoth = (() => {
         dump = new core.Dump();
         texts = core.texts();
         addFormatButtons(core);
+        offerSynths(core);
         document.documentElement.dataset.ready = 'true';
         performance.mark('quillmoth-ready');
         return core;
@@ -167,5 +187,5 @@ window.quillmoth = (() => {
         return new Promise(() => {});
       });
 
-  return {ready, useDump, download, showStatus, showAlert, texts: () => texts};
+  return {ready, useDump, chooseSynth, download, showStatus, showAlert, texts: () => texts};
 })();
