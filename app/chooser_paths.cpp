@@ -19,6 +19,13 @@ std::vector<const CFormat*> ChooserFormats() {
   return formats;
 }
 
+// The folder of `path`, or the nearest one above it that exists; empty when none does, as for a
+// drive that is not there.
+wxString NearestExistingFolder(wxFileName path) {
+  while (!wxFileName::DirExists(path.GetPath()) && path.GetDirCount() > 0) path.RemoveLastDir();
+  return wxFileName::DirExists(path.GetPath()) ? path.GetPath() : wxString();
+}
+
 }  // namespace
 
 wxString ScriptWildcard() {
@@ -39,8 +46,18 @@ CChooserStart ChooserStartFor(const wxString& fieldText, bool withFileName) {
   }
   wxFileName path(fieldText);
   path.MakeAbsolute();
-  if (!wxFileName::DirExists(path.GetPath())) return {};
-  return {path.GetPath(), withFileName ? path.GetFullName() : wxString()};
+  const wxString folder = NearestExistingFolder(path);
+  if (folder.empty()) return {};
+  return {folder, withFileName ? path.GetFullName() : wxString()};
+}
+
+CChooserStart ScriptChooserStartFor(const wxString& scriptField, const wxString& dumpField) {
+  if (!scriptField.empty() || dumpField.empty()) return ChooserStartFor(scriptField, true);
+  CChooserStart start = ChooserStartFor(dumpField, false);
+  if (!start.folder.empty() && !wxFileName::DirExists(dumpField)) {
+    start.file = wxFileName(dumpField).GetName();
+  }
+  return start;
 }
 
 wxString WithFilterExtension(const wxString& path, int filterIndex) {

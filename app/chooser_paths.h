@@ -8,9 +8,14 @@ struct CChooserStart {
   wxString file;    // the name to offer in a save chooser; empty for none
 };
 
-// The folder of the path in a field, when that folder exists; with `withFileName`, the field's
-// file name too. A field naming an existing folder starts there, with no name.
+// Where a chooser starts for the path in a field: the nearest folder of it that exists, and with
+// `withFileName` the field's file name too. A field naming an existing folder starts there, with
+// no name.
 CChooserStart ChooserStartFor(const wxString& fieldText, bool withFileName);
+
+// The script chooser starts at the script field's path; with that field empty, beside the dump,
+// offering the dump's name without its extension (the chosen filter gives the extension).
+CChooserStart ScriptChooserStartFor(const wxString& scriptField, const wxString& dumpField);
 
 // The script chooser's filters: one for each format the dialog writes, in the table's order
 // ("Text Files (*.txt)|*.txt|INS Files (*.ins)|*.ins|"), then All.

@@ -14,18 +14,18 @@
 #include <wx/stdpaths.h>
 #include <wx/treectrl.h>
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
-
+#include "app/help_page_colours.h"
+#include "app/help_window.h"
 #include "app/path_text.h"
 
 namespace {
 
-// Room for the page beside the contents; the contents get what their longest title needs.
-constexpr int kPageWidth = 520;
-constexpr int kMinimumPageWidth = 200;
-constexpr int kHeight = 560;
+// Room for the page beside the contents, in characters of the window's font: the widest command
+// lines of the book need about 72. The contents get what their longest title needs, but never
+// more than two fifths of the window, or the page's commands would be cut.
+constexpr int kPageCharacters = 75;
+constexpr int kMinimumCharacters = 52;
+constexpr int kHeightLines = 32;
 constexpr int kGap = 8;
 
 // The first entry shown: with a hidden root (Windows' tree cannot even give its text), its first
@@ -62,9 +62,10 @@ wxTreeItemId FindItem(wxTreeCtrl& tree, wxTreeItemId item, const wxString& text)
   return wxTreeItemId();
 }
 
-// Right of the dialog where the screen has room, else left of it; where neither side has room,
-// the dialog moves to the screen's left edge and the help takes the rest, no smaller than
-// `minimum` wide. Never larger than the screen.
+// Right of the dialog where the screen has room, else left of it; where neither side has room
+// but the screen is tall enough, the dialog moves to the screen's top and the help goes below it
+// in full; else the dialog moves to the screen's left edge and the help takes the rest, no
+// smaller than `minimum` wide. Never larger than the screen.
 wxRect PlaceBeside(wxWindow* dialog, wxSize size, int minimum) {
   const int display = dialog != nullptr ? wxDisplay::GetFromWindow(dialog) : wxNOT_FOUND;
   const wxRect screen =
@@ -80,6 +81,13 @@ wxRect PlaceBeside(wxWindow* dialog, wxSize size, int minimum) {
     return wxRect(next.GetRight() + 1 + kGap, y, size.GetWidth(), size.GetHeight());
   if (left >= size.GetWidth())
     return wxRect(next.GetLeft() - kGap - size.GetWidth(), y, size.GetWidth(), size.GetHeight());
+  if (screen.GetHeight() >= next.GetHeight() + size.GetHeight() + 3 * kGap) {
+    dialog->Move(next.GetLeft(), screen.GetTop() + kGap);
+    next = dialog->GetScreenRect();
+    const int x =
+        std::clamp(next.GetLeft(), screen.GetLeft(), screen.GetRight() + 1 - size.GetWidth());
+    return wxRect(x, next.GetBottom() + 1 + kGap, size.GetWidth(), size.GetHeight());
+  }
   const int room = screen.GetWidth() - next.GetWidth() - 2 * kGap;
   if (room >= minimum) {
     dialog->Move(screen.GetLeft() + kGap, next.GetTop());
@@ -103,20 +111,6 @@ void SelectContentsEntry(const wxHtmlHelpData& data, wxHtmlHelpWindow& help, int
     tree.EnsureVisible(entry);
     return;
   }
-}
-
-// GTK gives a modal dialog the input of every window in its window group, so the help window
-// gets a group of its own and takes input while the dialog waits in its modal loop. Windows
-// disables only the windows that exist when a dialog becomes modal, which the help window,
-// made later, is not.
-void KeepOwnInput(wxFrame& frame) {
-#ifdef __WXGTK__
-  GtkWindowGroup* group = gtk_window_group_new();
-  gtk_window_group_add_window(group, GTK_WINDOW(frame.GetHandle()));
-  g_object_unref(group);
-#else
-  static_cast<void>(frame);
-#endif
 }
 
 }  // namespace
@@ -161,7 +155,11 @@ class CHelpController final : public wxHtmlHelpController {
 
 CHelpBook::CHelpBook(std::string book) : book_(std::move(book)) {}
 
-CHelpBook::~CHelpBook() = default;
+// Closed as the user closes it, the window lets go of the controller; it goes later, when the
+// application is idle, and destroyed with the controller it would then call the controller gone.
+CHelpBook::~CHelpBook() {
+  if (wxFrame* window = Window()) window->Close(true);
+}
 
 wxFrame* CHelpBook::Window() const { return controller_ ? controller_->GetFrame() : nullptr; }
 
@@ -180,27 +178,27 @@ bool CHelpBook::Load() {
   return true;
 }
 
+std::string CHelpBook::TopicAddress(int context) {
+  return Load() ? ToCoreText(controller_->GetHelpData()->FindPageById(context)) : std::string();
+}
+
 bool CHelpBook::ShowTopic(int context, wxWindow* dialog) {
   // A book without the topic is not the help this dialog asked for.
   if (!Load() || controller_->GetHelpData()->FindPageById(context).empty()) return false;
   const bool opening = Window() == nullptr;
   wxHtmlHelpWindow* help = controller_->Open([dialog](wxHtmlHelpFrame& frame) {
     wxHtmlHelpWindow& window = *frame.GetHelpWindow();
-    // Every title in full: the contents as wide as the widest, all entries open (once shown:
-    // a tree with no size yet makes GTK complain about its scrollbar).
+    // Every title in full where the window has room, all entries open (once shown: a tree with
+    // no size yet makes GTK complain about its scrollbar).
     const int contents = ContentsWidth(*window.GetTreeCtrl());
-    frame.SetSize(
-        PlaceBeside(dialog, wxSize(contents + kPageWidth, kHeight), contents + kMinimumPageWidth));
-    window.GetSplitterWindow()->SetSashPosition(contents);
-    KeepOwnInput(frame);
-    // Escape closes it, as it closes the dialogs.
-    frame.Bind(wxEVT_CHAR_HOOK, [&frame](wxKeyEvent& event) {
-      if (event.GetKeyCode() == WXK_ESCAPE && event.GetModifiers() == wxMOD_NONE) {
-        frame.Close();
-        return;
-      }
-      event.Skip();
-    });
+    const wxSize character(frame.GetCharWidth(), frame.GetCharHeight());
+    const wxRect place = PlaceBeside(
+        dialog, wxSize(contents + kPageCharacters * character.x, kHeightLines * character.y),
+        kMinimumCharacters * character.x);
+    frame.SetSize(place);
+    window.GetSplitterWindow()->SetSashPosition(std::min(contents, place.GetWidth() * 2 / 5));
+    PrepareHelpWindow(frame);
+    UseThemeColours(*window.GetHtmlWindow());
   });
   wxFrame* frame = Window();
   if (help == nullptr || frame == nullptr || !help->Display(context)) return false;

@@ -28,6 +28,9 @@ class CHelpBook {
   // has room; modeless, so the dialog stays usable. False when the book cannot be loaded or has
   // no such topic.
   bool ShowTopic(int context, wxWindow* dialog);
+  // The address of topic `context`'s page, for a browser; empty when the book cannot be loaded
+  // or has no such topic.
+  std::string TopicAddress(int context);
   // The help window while it is open, else null.
   wxFrame* Window() const;
 

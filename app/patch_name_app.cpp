@@ -15,6 +15,7 @@
 #include "app/patch_name_dlg.h"
 #include "app/path_text.h"
 #include "app/resource_ids.h"
+#include "app/screen_reader.h"
 
 CPatchNameApp::CPatchNameApp() {
   SetAppName(kAppName);
@@ -70,6 +71,11 @@ void CPatchNameApp::OnHelp(wxCommandEvent& event) {
   wxWindow* dialog = window != nullptr ? wxGetTopLevelParent(window) : nullptr;
   const int context = kHelpContextBase + (dialog != nullptr ? dialog->GetId() : kMainTemplate);
   if (!help_ || help_->Book() != helpBook_) help_ = std::make_unique<CHelpBook>(helpBook_);
+  // wxHTML's window shows a screen reader no text: with one running, the browser shows the page.
+  if (ScreenReaderRuns()) {
+    const std::string page = help_->TopicAddress(context);
+    if (!page.empty() && OpenInBrowser(page)) return;
+  }
   if (!help_->ShowTopic(context, dialog)) {
     help_.reset();
     ShowMessageBox(dialog, kHelpFailed, wxICON_WARNING);

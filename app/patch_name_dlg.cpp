@@ -77,6 +77,10 @@ void CPatchNameDlg::CreateControls() {
   wxButton* browseScript =
       NoTabStop(new wxButton(this, kIdBrowseScript, kBrowseLabel, at({287, 60, 17, 14}),
                              sized({287, 60, 17, 14}), wxBU_EXACTFIT));
+  // GTK names each field after the box before it; wxMSW keeps the boxes last in the z-order, so
+  // Windows would find no label before the fields and names them itself.
+  SetAccessibleName(*sysexField_, kStep1Label);
+  SetAccessibleName(*scriptField_, kStep2Label);
   SetAccessibleName(*browseSysEx, kBrowseSysExName);
   SetAccessibleName(*browseScript, kBrowseScriptName);
   new wxButton(this, kIdSonar, kSonarLabel, at({141, 104, 50, 14}), sized({141, 104, 50, 14}));
@@ -124,17 +128,23 @@ bool CPatchNameDlg::ConfirmReplace(const wxString& path) {
 }
 
 void CPatchNameDlg::OnBrowseScript(wxCommandEvent&) {
-  const CChooserStart start = ChooserStartFor(scriptField_->GetValue(), true);
-  wxFileDialog chooser(this, kSaveChooserTitle, start.folder, start.file, ScriptWildcard(),
-                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (chooser.ShowModal() == wxID_OK) {
+  CChooserStart start = ScriptChooserStartFor(scriptField_->GetValue(), sysexField_->GetValue());
+  int filter = 0;
+  for (;;) {
+    wxFileDialog chooser(this, kSaveChooserTitle, start.folder, start.file, ScriptWildcard(),
+                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    chooser.SetFilterIndex(filter);
+    if (chooser.ShowModal() != wxID_OK) break;
     const wxString chosen = chooser.GetPath();
-    const wxString path = WithFilterExtension(chosen, chooser.GetFilterIndex());
+    filter = chooser.GetFilterIndex();
+    const wxString path = WithFilterExtension(chosen, filter);
     // The chooser asked about the name as typed; a file under the name with its extension
-    // would otherwise be replaced without a word.
+    // would otherwise be replaced without a word. No means choosing again.
     if (path == chosen || !wxFileName::Exists(path) || ConfirmReplace(path)) {
       scriptField_->SetValue(path);
+      break;
     }
+    start = ChooserStartFor(chosen, true);
   }
   focus_.Restore();
 }

@@ -1,10 +1,12 @@
-// Throughput of the dump reader and of both writers, in bytes per second.
+// Throughput of the dump reader (a dump, and a MIDI file searched for one) and of both writers, in
+// bytes per second.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
 
 #include "generate/script_writers.h"
 #include "tests/support/dump_builder.h"
+#include "tests/support/midi_file_builder.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -31,6 +33,19 @@ void DecodeFromMemory(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * dump.size()));
 }
 BENCHMARK(DecodeFromMemory);
+
+// A file that does not start with the dump is searched: the dump split into 1000-byte packets
+// in the second track of a MIDI file.
+void SearchMidiFileFromMemory(benchmark::State& state) {
+  const Bytes file = MidiFile(1, {TrackChunk({MetaEvent(0x51, {0x07, 0xA1, 0x20})}),
+                                  TrackChunk(ExclusiveEvents(BuildDump(kFunctionPrograms), 1000))});
+  for (auto _ : state) {
+    CPatchBank bank;
+    benchmark::DoNotOptimize(bank.LoadSysEx(file.data(), file.size()));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(SearchMidiFileFromMemory);
 
 void WriteScript(benchmark::State& state, FormatWriter writer) {
   const Bytes dump = BuildDump(kFunctionPrograms);

@@ -12,6 +12,18 @@ constexpr int kPatchCount = CSynthModel::kProgramCount;
 // Qtractor names the instrument "Manufacturer Model NameSet": "Korg MS2000 Programs".
 constexpr char kNameSet[] = "Programs";
 
+// The bank's name tells its range, "A01-H16": Qtractor lists a bank without a name as "(0)".
+std::string BankName(const CSynthModel& synth) {
+  return synth.Label(0) + "-" + synth.Label(kPatchCount - 1);
+}
+
+// Qtractor shows the bank's name in place of an empty patch name, so an empty program is named
+// by its label, as the synth's display shows it.
+std::string PatchName(const CPatchBank& bank, const CSynthModel& synth, int index) {
+  std::string name = LineSafeName(bank.GetName(index));
+  return name.empty() ? synth.Label(index) : name;
+}
+
 // The length of the UTF-8 sequence starting with `lead`, 0 for a byte that cannot start one.
 int SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -76,15 +88,15 @@ void WriteMidnam(std::ostream& out, const CPatchBank& bank, const CRenderOptions
     out << "        <AvailableChannel Channel=\"" << channel << "\" Available=\"true\"/>\n";
   }
   out << "      </AvailableForChannels>\n"
-         // An empty Name: Qtractor shows a bank's name in place of an empty patch name, and
-         // Ardour 7 crashes on a bank without the attribute.
-         "      <PatchBank Name=\"\">\n"
+         // Ardour 7 crashes on a bank without a name.
+         "      <PatchBank Name=\""
+      << XmlEscape(BankName(synth))
+      << "\">\n"
          "        <PatchNameList>\n";
   for (int index = 0; index < kPatchCount; ++index) {
     const int program = synth.ProgramChange(index);
     out << "          <Patch Number=\"" << synth.Label(index) << "\" Name=\""
-        << XmlEscape(LineSafeName(bank.GetName(index))) << "\" ProgramChange=\"" << program
-        << "\">\n"
+        << XmlEscape(PatchName(bank, synth, index)) << "\" ProgramChange=\"" << program << "\">\n"
         << "            <PatchMIDICommands><ProgramChange Number=\"" << program
         << "\"/></PatchMIDICommands>\n"
         << "          </Patch>\n";

@@ -151,7 +151,7 @@ bool CPatchBank::Search(const Header& header, std::size_t headerBytes, Source& s
   if (tagged("MThd") || tagged("RIFF")) {
     std::vector<std::uint8_t> file(header.begin(), header.begin() + headerBytes);
     while (file.size() < kSearchLimit && source.ReadByte(byte)) file.push_back(byte);
-    FindMidiFileDumps(file.data(), file.size(), found);
+    if (!FindMidiFileDumps(file.data(), file.size(), found)) return Fail(kSysExNotValid);
   } else if (headerBytes > 0 && (header[0] == kExclusiveStart || IsRealTime(header[0]))) {
     CExclusiveScanner scanner(0, found);
     std::size_t taken = 0;

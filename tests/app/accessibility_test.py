@@ -2,16 +2,15 @@
 ties to controls, the focus stops. Run by accessibility_test.sh inside a D-Bus session of its own.
 Usage: accessibility_test.py QUILLMOTH"""
 import os
-import subprocess
+import pathlib
 import sys
 import tempfile
-import time
 import unittest
 
-import gi
+from gi.repository import Gio, GLib
 
-gi.require_version('Atspi', '2.0')
-from gi.repository import Atspi  # noqa: E402
+from atspi_support import Atspi, Quillmoth, descendants, is_focusable, key, labels_of, \
+    spoken_name, targets, wait_until, with_role
 
 QUILLMOTH = sys.argv.pop(1)
 STEP_1 = 'Step 1 - Enter or choose the name of a SysEx file containing MS2000 Patches'
@@ -20,95 +19,12 @@ NO_PATHS = ('You need to enter the name of the SysEx file to read, and the name 
             'file, before I can generate anything ;-)')
 
 
-def descendants(node):
-    for index in range(node.get_child_count()):
-        child = node.get_child_at_index(index)
-        if child is not None:
-            yield child
-            yield from descendants(child)
-
-
-def targets(node, relation_type):
-    found = []
-    for relation in node.get_relation_set():
-        if relation.get_relation_type() == relation_type:
-            found += [relation.get_target(i) for i in range(relation.get_n_targets())]
-    return found
-
-
-def labels_of(node):
-    return [label.get_name() for label in targets(node, Atspi.RelationType.LABELLED_BY)]
-
-
-def spoken_name(node):
-    """What Orca says for a control: its name, else the labels that label it."""
-    return node.get_name() or ' '.join(labels_of(node))
-
-
-def with_role(window, role):
-    return [node for node in descendants(window) if node.get_role() == role]
-
-
-def is_focusable(node):
-    return node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
-
-
-def key(window_title, keys):
-    """Keys to the window with this title. AT-SPI's own click would open a modal box from within
-    the bridge's call, which then answers no more calls until the box closes."""
-    window = subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--name',
-                             f'^{window_title}$'], capture_output=True, text=True,
-                            check=True).stdout.split()[0]
-    subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
-    subprocess.run(['xdotool', 'key', keys], check=True)
-
-
-class Quillmoth:
-    """The program on the accessibility bus, found by its windows' names."""
-
-    def __init__(self):
-        self.config = tempfile.TemporaryDirectory()
-        environment = dict(os.environ, XDG_CONFIG_HOME=self.config.name)
-        environment.pop('NO_AT_BRIDGE', None)
-        self.process = subprocess.Popen([QUILLMOTH], env=environment)
-
-    def window(self, name, role=None, present=True):
-        """Waits for the top-level window called `name` (gone, with present False)."""
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
-            found = None
-            desktop = Atspi.get_desktop(0)
-            for index in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(index)
-                if app is None or app.get_process_id() != self.process.pid:
-                    continue
-                app.clear_cache()
-                for window in (app.get_child_at_index(i) for i in range(app.get_child_count())):
-                    if window is not None and window.get_name() == name and (
-                            role is None or window.get_role() == role):
-                        found = window
-            if (found is not None) == present:
-                return found
-            time.sleep(0.1)
-        raise AssertionError(f'window {name!r} ' + ('never came' if present else 'stayed'))
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait(10)
-        self.config.cleanup()
-
-
 class DialogTest(unittest.TestCase):
 
     def setUp(self):
-        self.app = Quillmoth()
+        self.app = Quillmoth(QUILLMOTH)
         self.addCleanup(self.app.close)
         self.dialog = self.app.window('Quillmoth for Cubase/Sonar')
-
-    def button(self, window, name):
-        buttons = [b for b in with_role(window, Atspi.Role.PUSH_BUTTON) if b.get_name() == name]
-        self.assertEqual(len(buttons), 1, f'buttons named {name!r}')
-        return buttons[0]
 
     def test_names_each_field_for_its_step_and_each_browse_button_for_what_it_does(self):
         fields = with_role(self.dialog, Atspi.Role.TEXT)
@@ -124,8 +40,7 @@ class DialogTest(unittest.TestCase):
                          [NO_PATHS])
         self.assertEqual([icon.get_name() for icon in with_role(box, Atspi.Role.ICON)],
                          ['Warning'])
-        ok = self.button(box, 'OK')
-        self.assertEqual(labels_of(ok), [])
+        self.assertEqual([labels_of(b) for b in with_role(box, Atspi.Role.PUSH_BUTTON)], [[]])
         key('Quillmoth', 'Return')
         self.app.window('Quillmoth', Atspi.Role.ALERT, present=False)
 
@@ -143,6 +58,50 @@ class DialogTest(unittest.TestCase):
         self.assertEqual(with_role(about, Atspi.Role.SEPARATOR)[0].get_name(), '')
         key('About', 'Return')
         self.app.window('About', present=False)
+
+
+def set_screen_reader(running):
+    """What Orca tells the accessibility bus when it starts and stops."""
+    Gio.bus_get_sync(Gio.BusType.SESSION).call_sync(
+        'org.a11y.Bus', '/org/a11y/bus', 'org.freedesktop.DBus.Properties', 'Set',
+        GLib.Variant('(ssv)', ('org.a11y.Status', 'ScreenReaderEnabled',
+                               GLib.Variant('b', running))),
+        None, Gio.DBusCallFlags.NONE, 5000)
+
+
+class HelpTest(unittest.TestCase):
+
+    def test_names_every_button_of_the_help_window_and_its_search_field(self):
+        app = Quillmoth(QUILLMOTH)
+        self.addCleanup(app.close)
+        app.window('Quillmoth for Cubase/Sonar')
+        key('Quillmoth for Cubase/Sonar', 'F1')
+        help_window = app.window('Quillmoth Help')
+        buttons = [spoken_name(b) for b in with_role(help_window, Atspi.Role.PUSH_BUTTON)]
+        self.assertIn('Go back', buttons)
+        self.assertNotIn('', buttons)
+        self.assertEqual([spoken_name(field) for field in with_role(help_window, Atspi.Role.TEXT)],
+                         ['Search for'])
+
+    def test_with_a_screen_reader_f1_opens_the_topic_in_the_browser(self):
+        # A stand-in for the desktop's xdg-open, which writes down what it was asked to open.
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        opened = pathlib.Path(folder.name, 'opened')
+        opener = pathlib.Path(folder.name, 'xdg-open')
+        opener.write_text(f'#!/bin/sh\nprintf %s "$1" > "{opened}.part" && mv "{opened}.part" "{opened}"\n')
+        opener.chmod(0o755)
+        set_screen_reader(True)
+        self.addCleanup(set_screen_reader, False)
+        app = Quillmoth(QUILLMOTH, PATH=f'{folder.name}:{os.environ["PATH"]}')
+        self.addCleanup(app.close)
+        app.window('Quillmoth for Cubase/Sonar')
+        key('Quillmoth for Cubase/Sonar', 'F1')
+        wait_until(opened.exists, 'the browser asked to open the page')
+        address = opened.read_text()
+        self.assertRegex(address, r'^file:.*/help/main-dialog\.html$')
+        self.assertIn('Step 1', pathlib.Path(GLib.filename_from_uri(address)[0]).read_text())
+        app.window('Quillmoth Help', present=False)
 
 
 if __name__ == '__main__':

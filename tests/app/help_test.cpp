@@ -5,9 +5,12 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlwin.h>
+#include <wx/html/winpars.h>
+#include <wx/settings.h>
 #include <wx/testing.h>
 #include <wx/treectrl.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -84,7 +87,7 @@ TEST_F(HelpTest, F1OpensTheTopicOfTheDialogThatHasTheFocusInOneWindow) {
   EXPECT_EQ(App().HelpWindow(), window) << "the same window shows the new topic";
 }
 
-TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogOnTheScreenWithEveryTitleInFull) {
+TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogWithEveryTitleAndRoomForThePage) {
   CPatchNameDlg dialog(profile_);
   PressF1(dialog);
   wxFrame* window = App().HelpWindow();
@@ -105,6 +108,10 @@ TEST_F(HelpTest, TheHelpWindowStandsBesideTheDialogOnTheScreenWithEveryTitleInFu
     ++entries;
   }
   EXPECT_EQ(entries, 8) << "the book and its seven pages, all open";
+  // The page's command lines are wider than any title: the page keeps the larger part.
+  const int page = HelpOf(window).GetHtmlWindow()->GetSize().GetWidth();
+  EXPECT_GE(page, tree.GetSize().GetWidth() * 3 / 2) << "the tree takes " << tree.GetSize().x;
+  EXPECT_GE(page, 560);
 }
 
 #ifdef __WXGTK__
@@ -141,6 +148,21 @@ TEST_F(HelpTest, OpeningTheHelpPrintsNothing) {
   EXPECT_EQ(ReadFile(captured), "");
 }
 #endif
+
+// Run once more in GTK's dark theme: wxHTML alone would draw the page black on white.
+TEST_F(HelpTest, ThePageTakesTheThemesWindowColours) {
+  CPatchNameDlg dialog(profile_);
+  PressF1(dialog);
+  ASSERT_NE(App().HelpWindow(), nullptr);
+  Settle();
+  wxHtmlWindow& page = *HelpOf(App().HelpWindow()).GetHtmlWindow();
+  const wxColour background = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+  EXPECT_EQ(page.GetHTMLBackgroundColour(), background);
+  EXPECT_EQ(page.GetParser()->GetActualColor(),
+            wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+  const double link = page.GetParser()->GetLinkColor().GetLuminance();
+  EXPECT_GE(std::abs(link - background.GetLuminance()), 0.3) << "links stand out";
+}
 
 TEST_F(HelpTest, EscapeClosesTheHelpWindowAndTheNextF1OpensItAgain) {
   CPatchNameDlg dialog(profile_);

@@ -62,18 +62,21 @@ class CExpectQuestion : public wxExpectModalBase<wxMessageDialog, CExpectQuestio
   int answer_;
 };
 
-// A file dialog of this kind and filter, started in `startFolder` with `startFile` offered,
-// answered with `path` in filter `filterIndex` (OK), or cancelled (empty path).
+// A file dialog of this kind and filter, started in `startFolder` with `startFile` offered in
+// filter `startFilter`, answered with `path` in filter `filterIndex` (OK), or cancelled (empty
+// path).
 class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDialog> {
  public:
   CExpectFileDialog(long style, std::string wildcard, std::string path,
-                    std::string startFolder = "", std::string startFile = "", int filterIndex = 0)
+                    std::string startFolder = "", std::string startFile = "", int filterIndex = 0,
+                    int startFilter = 0)
       : style_(style),
         wildcard_(std::move(wildcard)),
         path_(std::move(path)),
         startFolder_(std::move(startFolder)),
         startFile_(std::move(startFile)),
-        filterIndex_(filterIndex) {}
+        filterIndex_(filterIndex),
+        startFilter_(startFilter) {}
 
  protected:
   int OnInvoked(wxFileDialog* chooser) const override {
@@ -84,7 +87,7 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
     // The system's own title on Windows, the toolkit's usual one elsewhere.
     EXPECT_EQ(chooser->GetMessage(),
               chooser->HasFlag(wxFD_SAVE) ? kSaveChooserTitle : kOpenChooserTitle);
-    EXPECT_EQ(chooser->GetFilterIndex(), 0);
+    EXPECT_EQ(chooser->GetFilterIndex(), startFilter_);
     if (startFolder_.empty()) {
       EXPECT_TRUE(chooser->GetPath().empty()) << chooser->GetPath();
     } else {
@@ -112,6 +115,7 @@ class CExpectFileDialog : public wxExpectModalBase<wxFileDialog, CExpectFileDial
   std::string startFolder_;
   std::string startFile_;
   int filterIndex_;
+  int startFilter_;
 };
 
 // The About box centred over its parent, closed with OK.

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/dnd.h>
+#include <wx/filename.h>
 #include <wx/testing.h>
 #include <wx/timer.h>
 
@@ -229,52 +230,80 @@ TEST_F(PatchNameDlgTest, TheSaveChooserGivesANameWithoutExtensionThatOfItsFilter
   }
 }
 
-// The chooser only asked about "mybank": replacing "mybank.txt" needs a yes of its own.
+// The chooser only asked about "mybank": replacing "mybank.txt" needs a yes of its own, and a no
+// goes back to the chooser at the name as chosen, in the filter chosen.
 TEST_F(PatchNameDlgTest, AnExtendedNameThatExistsIsReplacedOnlyAfterAYes) {
   const std::string bank = folder_.File("mybank");
   WriteFile(bank + ".txt", "keep me");
+  WriteFile(bank + ".ins", "keep me too");
+  const long save = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
   const std::string question =
       "A file named \"mybank.txt\" already exists. Do you want to replace it?";
-  const std::pair<int, std::string> answers[] = {{wxID_NO, "typed before"},
-                                                 {wxID_YES, bank + ".txt"}};
-  for (const auto& [answer, field] : answers) {
+  const std::string folder = wxFileName(wxString::FromUTF8(bank)).GetPath().utf8_string();
+  {
     CPatchNameDlg dialog(profile_);
     dialog.ScriptField().SetValue("typed before");
-    wxTEST_DIALOG(Click(dialog, kIdBrowseScript),
-                  CExpectFileDialog(wxFD_SAVE | wxFD_OVERWRITE_PROMPT, kScriptWildcard, bank),
-                  CExpectQuestion(question, answer));
-    EXPECT_EQ(Text(dialog.ScriptField()), field) << "answered " << answer;
+    wxTEST_DIALOG(Click(dialog, kIdBrowseScript), CExpectFileDialog(save, kScriptWildcard, bank),
+                  CExpectQuestion(question, wxID_YES));
+    EXPECT_EQ(Text(dialog.ScriptField()), bank + ".txt");
+  }
+  {
+    CPatchNameDlg dialog(profile_);
+    dialog.ScriptField().SetValue("typed before");
+    wxTEST_DIALOG(Click(dialog, kIdBrowseScript), CExpectFileDialog(save, kScriptWildcard, bank),
+                  CExpectQuestion(question, wxID_NO),
+                  CExpectFileDialog(save, kScriptWildcard, "", folder, "mybank"));
+    EXPECT_EQ(Text(dialog.ScriptField()), "typed before") << "no, then cancel";
+  }
+  {
+    CPatchNameDlg dialog(profile_);
+    wxTEST_DIALOG(
+        Click(dialog, kIdBrowseScript), CExpectFileDialog(save, kScriptWildcard, bank, "", "", 1),
+        CExpectQuestion("A file named \"mybank.ins\" already exists. Do you want to replace it?",
+                        wxID_NO),
+        CExpectFileDialog(save, kScriptWildcard, folder_.File("other"), folder, "mybank", 1, 1));
+    EXPECT_EQ(Text(dialog.ScriptField()), folder_.File("other.ins")) << "no, then another name";
   }
   EXPECT_EQ(ReadFile(bank + ".txt"), "keep me") << "choosing a name writes nothing";
+  EXPECT_EQ(ReadFile(bank + ".ins"), "keep me too");
 }
 
-TEST_F(PatchNameDlgTest, BothChoosersStartInTheFolderOfTheirFieldsPath) {
+TEST_F(PatchNameDlgTest, BothChoosersStartInTheNearestFolderOfTheirFieldsPath) {
   const std::string sub = folder_.File("sub");
   std::filesystem::create_directory(sub);
   const std::string inSub = sub + "/bank.syx";
   struct Case {
     int button;
     std::string field;
+    std::string dump;  // the SysEx field, for the script chooser
     std::string folder;
     std::string file;
   };
   const std::vector<Case> cases = {
-      {kIdBrowseSysEx, inSub, sub, ""},
-      {kIdBrowseSysEx, sub, sub, ""},
-      {kIdBrowseScript, sub + "/out.ins", sub, "out.ins"},
-      {kIdBrowseScript, sub, sub, ""},
-      // A folder that is not there, or no path at all: where the chooser starts by itself.
-      {kIdBrowseSysEx, folder_.File("gone/bank.syx"), "", ""},
-      {kIdBrowseScript, folder_.File("gone/out.txt"), "", ""},
-      {kIdBrowseScript, "", "", ""},
+      {kIdBrowseSysEx, inSub, "", sub, ""},
+      {kIdBrowseSysEx, sub, "", sub, ""},
+      {kIdBrowseScript, sub + "/out.ins", inSub, sub, "out.ins"},
+      {kIdBrowseScript, sub, inSub, sub, ""},
+      // Folders that are not there: the nearest one that is.
+      {kIdBrowseSysEx, sub + "/gone/bank.syx", "", sub, ""},
+      {kIdBrowseScript, sub + "/gone/deeper/out.txt", "", sub, "out.txt"},
+      {kIdBrowseScript, inSub + "/out.txt", "", sub, "out.txt"},
+      // An empty script field: beside the dump, with its name for the filter to extend.
+      {kIdBrowseScript, "", inSub, sub, "bank"},
+      {kIdBrowseScript, "", sub + "/gone/live.set.syx", sub, "live.set"},
+      {kIdBrowseScript, "", sub, sub, ""},
+      // No path at all: where the chooser starts by itself.
+      {kIdBrowseScript, "", "", "", ""},
   };
   for (const Case& c : cases) {
     CPatchNameDlg dialog(profile_);
-    wxTextCtrl& field = c.button == kIdBrowseSysEx ? dialog.SysExField() : dialog.ScriptField();
+    const bool sysex = c.button == kIdBrowseSysEx;
+    wxTextCtrl& field = sysex ? dialog.SysExField() : dialog.ScriptField();
     field.SetValue(wxString::FromUTF8(c.field));
-    const long style = c.button == kIdBrowseSysEx ? wxFD_OPEN | wxFD_FILE_MUST_EXIST
-                                                  : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const std::string wildcard = c.button == kIdBrowseSysEx ? kSysExWildcard : kScriptWildcard;
+    if (!sysex) dialog.SysExField().SetValue(wxString::FromUTF8(c.dump));
+    const long style = sysex ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const std::string wildcard = sysex ? kSysExWildcard : kScriptWildcard;
+    SCOPED_TRACE(c.field + " with the dump " + c.dump);
     wxTEST_DIALOG(Click(dialog, c.button),
                   CExpectFileDialog(style, wildcard, "", c.folder, c.file));
     EXPECT_EQ(Text(field), c.field) << "a cancelled chooser leaves the field alone";

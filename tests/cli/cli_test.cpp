@@ -55,8 +55,9 @@ TEST_F(Cli, WritesTheSameFilesAsTheButtonsSilently) {
   CPatchBank bank;
   ASSERT_TRUE(bank.LoadSysEx(dumpPath));
   const std::string script = folder.File("out.txt");
+  using Case = std::pair<const char*, FormatWriter>;
   for (const auto& [command, writer] :
-       {std::pair{"cubase", WriteCubaseScript}, std::pair{"sonar", WriteSonarScript}}) {
+       {Case{"cubase", WriteCubaseScript}, Case{"sonar", WriteSonarScript}}) {
     const Outcome outcome = Run({command, dumpPath, script});
     EXPECT_EQ(outcome.status, 0) << command;
     EXPECT_EQ(outcome.err, "");

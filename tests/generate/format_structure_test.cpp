@@ -199,12 +199,10 @@ TEST(MidnamFile, IsOneBankOfAllProgramsByProgramChangeForAllChannels) {
   }
 
   // Qtractor keeps only the last of several banks that carry no bank select, so there is one;
-  // its Name is empty, since Qtractor shows it in place of an empty patch name, and there, since
-  // Ardour 7 crashes on a bank without one.
+  // it has a name, since Ardour 7 crashes on a bank without one and Qtractor lists it as "(0)".
   const auto patchBanks = Children(nameSet, "PatchBank");
   ASSERT_EQ(patchBanks.size(), 1u);
-  EXPECT_TRUE(xmlHasProp(patchBanks[0], reinterpret_cast<const xmlChar*>("Name")));
-  EXPECT_EQ(Property(patchBanks[0], "Name"), "");
+  EXPECT_EQ(Property(patchBanks[0], "Name"), "A01-H16");
   const auto patches = Children(Only(patchBanks[0], "PatchNameList"), "Patch");
   ASSERT_EQ(patches.size(), 128u);
   for (std::size_t index = 0; index < 128; ++index) {
@@ -296,6 +294,7 @@ TEST(MidnamFile, NamesTheMicroKorgAndItsLabelsInTheSameOneBank) {
   EXPECT_EQ(Content(Only(device, "Model")), "microKORG");
   const auto patchBanks = Children(Only(device, "ChannelNameSet"), "PatchBank");
   ASSERT_EQ(patchBanks.size(), 1u);
+  EXPECT_EQ(Property(patchBanks[0], "Name"), "A.11-b.88");
   const auto patches = Children(Only(patchBanks[0], "PatchNameList"), "Patch");
   ASSERT_EQ(patches.size(), 128u);
   EXPECT_EQ(Property(patches[127], "Number"), "b.88");

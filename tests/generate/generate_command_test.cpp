@@ -45,8 +45,9 @@ class GenerateCommand : public testing::Test {
 };
 
 TEST_F(GenerateCommand, WritesTheFileRemembersBothPathsAndReportsSuccess) {
-  for (const auto& [format, writer] : {std::pair{ScriptFormat::Cubase, WriteCubaseScript},
-                                       std::pair{ScriptFormat::Sonar, WriteSonarScript}}) {
+  using Case = std::pair<ScriptFormat, FormatWriter>;
+  for (const auto& [format, writer] : {Case{ScriptFormat::Cubase, WriteCubaseScript},
+                                       Case{ScriptFormat::Sonar, WriteSonarScript}}) {
     host = CRecordingHost();
     Run(dumpPath, scriptPath, format);
     ASSERT_EQ(host.messages.size(), 1u);

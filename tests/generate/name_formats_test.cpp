@@ -19,6 +19,9 @@ struct Format {
   std::vector<ReadProgram> (*read)(const std::string& text);
   // Line formats show controls as spaces; the lists keep every byte.
   bool keepsControls;
+  // Qtractor shows the bank's name for an empty patch name, so the MIDNAM file names it by its
+  // label.
+  bool namesEmptyByLabel;
 };
 
 std::vector<ReadProgram> ReadReaBankPrograms(const std::string& text) {
@@ -26,10 +29,10 @@ std::vector<ReadProgram> ReadReaBankPrograms(const std::string& text) {
 }
 
 const Format kFormats[] = {
-    {"reabank", ReadReaBankPrograms, false},
-    {"midnam", ReadMidnam, false},
-    {"json", ReadJsonList, true},
-    {"csv", ReadCsvList, true},
+    {"reabank", ReadReaBankPrograms, false, false},
+    {"midnam", ReadMidnam, false, true},
+    {"json", ReadJsonList, true, false},
+    {"csv", ReadCsvList, true, false},
 };
 
 // The formats that show the 12 name bytes as stored, padding and all, as the synth's own lists do.
@@ -63,6 +66,7 @@ const NameCase kNameCases[] = {
     {"\tTab\x01\x7F", " Tab", "\tTab\x01\x7F"},
     {"Caf\xE9 \xFF\xA0", "Caf\xC3\xA9 \xC3\xBF\xC2\xA0", "Caf\xC3\xA9 \xC3\xBF\xC2\xA0"},
     {"C1\x85\x9F", "C1", "C1\xC2\x85\xC2\x9F"},
+    {"\x01\x7F", "", "\x01\x7F"},
 };
 
 std::string Describe(const std::string& bytes) {
@@ -96,7 +100,9 @@ TEST(NameFormats, EveryFormatShowsEachNameByTheSharedRules) {
     }
     for (std::size_t slot = 0; slot < std::size(kNameCases); ++slot) {
       const NameCase& name = kNameCases[slot];
-      EXPECT_EQ(programs[slot].name, format.keepsControls ? name.shownExactly : name.shownOnALine)
+      const std::string shown = format.keepsControls ? name.shownExactly : name.shownOnALine;
+      const bool byLabel = shown.empty() && format.namesEmptyByLabel;
+      EXPECT_EQ(programs[slot].name, byLabel ? PatchLabel(static_cast<int>(slot)) : shown)
           << "stored as " << Describe(name.stored);
     }
     char neighbour[16];
