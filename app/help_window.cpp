@@ -50,6 +50,18 @@ void NameToolbarButtons(wxToolBar& toolbar) {
   }
 }
 
+// wx asks for 22 x 22 pixels, which wxMSW keeps as that many pixels of a 96 DPI screen: at 144
+// DPI the pictures shrank to 15. With no size asked for, the toolbar scales its pictures to the
+// screen's DPI itself. GTK keeps the pictures at their size already.
+void FitToolbarPicturesToDpi(wxToolBar& toolbar) {
+#ifdef __WXMSW__
+  toolbar.SetToolBitmapSize(wxSize(0, 0));
+  toolbar.Realize();
+#else
+  static_cast<void>(toolbar);
+#endif
+}
+
 // The search page's field, the window's only one.
 wxTextCtrl* FindSearchField(wxWindow& window) {
   for (wxWindow* child : window.GetChildren()) {
@@ -65,7 +77,10 @@ void PrepareHelpWindow(wxHtmlHelpFrame& frame) {
   frame.SetIcons(AppIcons());
   KeepOwnInput(frame);
   wxHtmlHelpWindow& help = *frame.GetHelpWindow();
-  if (wxToolBar* toolbar = help.GetToolBar()) NameToolbarButtons(*toolbar);
+  if (wxToolBar* toolbar = help.GetToolBar()) {
+    FitToolbarPicturesToDpi(*toolbar);
+    NameToolbarButtons(*toolbar);
+  }
   if (wxTextCtrl* search = FindSearchField(help)) SetAccessibleName(*search, kSearchFieldName);
   // Escape closes it, as it closes the dialogs.
   frame.Bind(wxEVT_CHAR_HOOK, [&frame](wxKeyEvent& event) {

@@ -1,6 +1,7 @@
 // F1 in either dialog: the help book at that dialog's topic, beside it and usable with it, or
 // the message when it cannot open.
 #include <gtest/gtest.h>
+#include <wx/artprov.h>
 #include <wx/display.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
@@ -8,9 +9,11 @@
 #include <wx/html/winpars.h>
 #include <wx/settings.h>
 #include <wx/testing.h>
+#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -21,6 +24,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#endif
+
+#ifdef __WXMSW__
+#include <wx/msw/wrapcctl.h>
 #endif
 
 #include "app/about_dlg.h"
@@ -162,6 +169,32 @@ TEST_F(HelpTest, ThePageTakesTheThemesWindowColours) {
             wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
   const double link = page.GetParser()->GetLinkColor().GetLuminance();
   EXPECT_GE(std::abs(link - background.GetLuminance()), 0.3) << "links stand out";
+}
+
+// The toolbar's pictures keep the toolkit's toolbar size, grown with the screen's DPI (wxMSW took
+// its 22 px for a size at 96 DPI and drew 15 px pictures at 144). The Wine run at 144 DPI names
+// the DPI it set, so that it cannot pass at 96 unseen.
+TEST_F(HelpTest, TheToolbarsPicturesGrowWithTheScreensDpi) {
+  CPatchNameDlg dialog(profile_);
+  PressF1(dialog);
+  wxFrame* window = App().HelpWindow();
+  ASSERT_NE(window, nullptr);
+  Settle();
+  const int dpi = window->GetDPI().y;
+  if (const char* expected = std::getenv("QUILLMOTH_TEST_DPI")) {
+    ASSERT_EQ(dpi, std::atoi(expected));
+  }
+  wxToolBar* toolbar = HelpOf(window).GetToolBar();
+  ASSERT_NE(toolbar, nullptr);
+  const int least = toolbar->FromDIP(wxArtProvider::GetDIPSizeHint(wxART_TOOLBAR)).GetHeight();
+  ASSERT_GE(least, 16 * dpi / 96);
+  EXPECT_GE(toolbar->GetToolBitmapSize().GetHeight(), least);
+#ifdef __WXMSW__
+  // The common control's own buttons have room for them.
+  const LRESULT button = ::SendMessage(toolbar->GetHWND(), TB_GETBUTTONSIZE, 0, 0);
+  EXPECT_GE(HIWORD(button), least);
+  EXPECT_GE(LOWORD(button), least);
+#endif
 }
 
 TEST_F(HelpTest, EscapeClosesTheHelpWindowAndTheNextF1OpensItAgain) {
