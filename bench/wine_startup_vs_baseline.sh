@@ -26,10 +26,17 @@ appdata=$("$wine" winepath -u "$("$wine" cmd /c echo %APPDATA% | tr -d '\r')" | 
 rm -f "$appdata/quillmoth.ini"
 "$wine" cmd /c exit >/dev/null 2>&1  # a first start, before any measured one
 
+# Both programs as the packages ship them, stripped: Wine maps the whole file, so the debug
+# information of a build folder's program (9 MB more for quillmoth.exe) would count as memory.
+mkdir -p "$work/programs"
+x86_64-w64-mingw32-strip -o "$work/programs/quillmoth.exe" "$mingw_build/app/quillmoth.exe"
+cp -r "$mingw_build/app/help" "$work/programs/" 2>/dev/null || true
+x86_64-w64-mingw32-strip -o "$work/programs/baseline.exe" \
+  "$mingw_build/bench/startup/quillmoth_baseline_dialog.exe"
+
 for ((i = 0; i < runs; i++)); do
-  "$timer" "Quillmoth for Cubase/Sonar" "$wine" "$mingw_build/app/quillmoth.exe" >>"$work/quillmoth"
-  "$timer" "Baseline dialog" "$wine" "$mingw_build/bench/startup/quillmoth_baseline_dialog.exe" \
-    >>"$work/baseline"
+  "$timer" "Quillmoth for Cubase/Sonar" "$wine" "$work/programs/quillmoth.exe" >>"$work/quillmoth"
+  "$timer" "Baseline dialog" "$wine" "$work/programs/baseline.exe" >>"$work/baseline"
   # The timer ends the Wine process it started; wait until Wine has let go of it.
   sleep 0.5
 done

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -23,8 +22,6 @@ using Outcome = CProgramOutcome;
 
 // Less than any file receive writes here, so that the writer waits on the reader.
 constexpr int kPipeSize = 4096;
-// Only a hang reaches it; the program's own patience is a few seconds.
-constexpr int kKilled = 128 + SIGKILL;
 
 const std::string kSilent =
     "the MIDI system did not answer within 5 seconds: its server (such as jackd) may be stopped "

@@ -1,6 +1,7 @@
 // Dumps inside other files: MIDI files (.mid, .prg, RMID) and SysEx files of several messages.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ const Bytes kGlobalDump = [] {
   return dump;
 }();
 
-Bytes Cut(const Bytes& dump, std::size_t size) { return Bytes(dump.begin(), dump.begin() + size); }
+Bytes Cut(const Bytes& dump, std::size_t size) {
+  return Bytes(dump.begin(), dump.begin() + static_cast<std::ptrdiff_t>(size));
+}
 
 // `dump` with a realtime byte after every `every` bytes, F8 and FE in turn.
 Bytes WithRealtime(const Bytes& dump, std::size_t every) {
