@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/help_formatter.h"
+#include "cli/option_checks.h"
 #include "cli/usage.h"
 #include "generate/formats.h"
 #include "patchbank/ms2000_wire.h"
@@ -16,37 +18,8 @@ namespace {
 
 constexpr const char* kProgram = kProgramName;
 constexpr char kSynthWhat[] = "the synth whose labels, names and groups the file carries";
+constexpr char kApiDefault[] = " (default: the first with ports)";
 constexpr char kVerboseWhat[] = "say on stderr which message of the file was read";
-
-// A value check whose text completes "--option ..." in the usage error.
-CLI::Validator OneOf(const std::vector<std::string>& allowed) {
-  return CLI::Validator(
-      [allowed](const std::string& value) {
-        return std::find(allowed.begin(), allowed.end(), value) != allowed.end()
-                   ? std::string()
-                   : "takes " + SpokenList(allowed);
-      },
-      "");
-}
-
-CLI::Validator ChannelNumber() {
-  return CLI::Validator(
-      [](const std::string& value) {
-        const bool digits = !value.empty() && value.size() <= 2 &&
-                            value.find_first_not_of("0123456789") == std::string::npos;
-        const int channel = digits ? std::stoi(value) : 0;
-        return channel >= 1 && channel <= 16 ? std::string() : std::string("takes 1 to 16");
-      },
-      "");
-}
-
-void CheckMidiSystem(const std::string& api, const std::vector<std::string>& known) {
-  if (api.empty() || known.empty() || std::find(known.begin(), known.end(), api) != known.end()) {
-    return;
-  }
-  throw CLI::ValidationError("unknown MIDI system \"" + api + "\": this build knows " +
-                             Joined(known, ", "));
-}
 
 std::vector<std::string> SynthOptions() {
   std::vector<std::string> options;
@@ -62,7 +35,7 @@ void AddSynthOption(CLI::App& command, CCommandLine& line, const char* what,
       .add_option("--synth", line.synth,
                   std::string(what) + ": " + SpokenList(synths) + " (" + byDefault + ")")
       ->type_name(Joined(synths, "|"))
-      ->check(OneOf(synths));
+      ->transform(OneOf(synths));
 }
 
 // What a usage error says before the usage lines; `command` is null when none was recognised.
@@ -97,16 +70,6 @@ std::string Problem(const CLI::Error& error, const CLI::App& app, const CLI::App
   return text;
 }
 
-// Help as the usage lines show it: an option's value by its name alone.
-class CHelpFormatter final : public CLI::Formatter {
- public:
-  std::string make_option_opts(const CLI::Option* option) const override {
-    const std::string type = option->get_type_name();
-    const bool named = option->nonpositional() && option->get_items_expected_max() > 0;
-    return named && !type.empty() ? " " + type : "";
-  }
-};
-
 // The text goes to standard output whole, or the status says it did not.
 int Print(const std::string& text) {
   std::cout << text;
@@ -119,16 +82,6 @@ struct CReceiveValues {
   std::string channel;
   std::vector<std::string> then;
 };
-
-CLI::Validator MidnamModel() {
-  return CLI::Validator(
-      [](const std::string& value) {
-        return IsMidnamModel(value)
-                   ? std::string()
-                   : std::string("takes a name without control characters or spaces at either end");
-      },
-      "");
-}
 
 void DefineWritingCommand(CLI::App& command, const CFormat& format, CCommandLine& line) {
   command.add_option("SYSEX", line.sysexPath, "the dump to read")->required();
@@ -150,13 +103,14 @@ void DefineNames(CLI::App& names, CCommandLine& line) {
   const auto lists = FormatNames(FormatTarget::List);
   names.add_option("--format", line.listFormat, "the list's form: " + SpokenList(lists))
       ->type_name(Joined(lists, "|"))
-      ->check(OneOf(lists));
+      ->transform(OneOf(lists));
   AddSynthOption(names, line, kSynthWhat);
   names.add_flag("--verbose", line.verbose, kVerboseWhat);
 }
 
 void DefinePorts(CLI::App& ports, const CCommandLineSetup& setup, CCommandLine& line) {
-  ports.add_option("--api", line.api, MidiSystemHelp(setup.midiSystems))->type_name("NAME");
+  ports.add_option("--api", line.api, MidiSystemHelp(setup.midiSystems) + kApiDefault)
+      ->type_name("NAME");
   ports.callback([&line, &setup] {
     CheckMidiSystem(line.api, setup.midiSystems);
     line.command = "ports";
@@ -169,7 +123,8 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
       ->required();
   receive
       .add_option("--in", line.input,
-                  "where the synth's MIDI OUT arrives: a number or a part of a name from ports")
+                  "where the synth's MIDI OUT arrives: a number or a part of a name from ports "
+                  "(needed when there are several inputs)")
       ->type_name("PORT");
   receive.add_option("--out", line.output, "towards the synth's MIDI IN, chosen the same way")
       ->type_name("PORT");
@@ -183,7 +138,7 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
                   "the 128 programs (default), the current one being edited, or all with the "
                   "global settings")
       ->type_name(Joined(kinds, "|"))
-      ->check(OneOf(kinds));
+      ->transform(OneOf(kinds));
   const auto formats = FormatNames(FormatTarget::File);
   CLI::Validator thenFormat = OneOf(formats);
   thenFormat.application_index(0);
@@ -192,10 +147,11 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
                   "then write SCRIPT from OUT.syx as FORMAT does: " + SpokenList(formats))
       ->type_name("FORMAT SCRIPT")
       ->expected(2)
-      ->check(thenFormat);
+      ->transform(thenFormat);
   AddSynthOption(receive, line, "the synth whose labels --then writes",
                  "default: the one that answers the Device Inquiry, else ms2000");
-  receive.add_option("--api", line.api, MidiSystemHelp(setup.midiSystems))->type_name("NAME");
+  receive.add_option("--api", line.api, MidiSystemHelp(setup.midiSystems) + kApiDefault)
+      ->type_name("NAME");
   receive.callback([&line, &setup, &values] {
     CheckMidiSystem(line.api, setup.midiSystems);
     if (!values.channel.empty()) line.channel = std::stoi(values.channel);
@@ -209,6 +165,22 @@ void DefineReceive(CLI::App& receive, const CCommandLineSetup& setup, CCommandLi
   });
 }
 
+// receive's options as its help lists them, for the overview: made from the same definitions.
+std::string ReceiveOptionLines(const CCommandLineSetup& setup) {
+  if (!setup.withMidi) return {};
+  CLI::App receive;
+  receive.set_help_flag();
+  CCommandLine line;
+  CReceiveValues values;
+  DefineReceive(receive, setup, line, values);
+  const CHelpFormatter formatter;
+  std::string lines;
+  for (const CLI::Option* option : receive.get_options()) {
+    if (option->nonpositional()) lines += formatter.make_option(option, false);
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSetup& setup,
@@ -220,9 +192,7 @@ std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSet
   bool version = false;
   app.add_flag("--version", version, "print the version and exit");
   app.require_subcommand(0, 1);
-  const auto formatter = std::make_shared<CHelpFormatter>();
-  formatter->column_width(26);
-  app.formatter(formatter);
+  app.formatter(std::make_shared<CHelpFormatter>());
 
   // Only the command the first word names is defined: building every command's parser would be
   // most of a run's start-up. Any other first word is left over, and named as not a command.
@@ -258,7 +228,8 @@ std::optional<int> ParseCommandLine(const Arguments& args, const CCommandLineSet
     if (line.command.empty()) throw CLI::RequiredError("a command");
   } catch (const CLI::CallForHelp&) {
     const auto chosen = app.get_subcommands();
-    return Print(chosen.empty() ? OverviewHelp(setup.withMidi, setup.midiSystems) : app.help());
+    return Print(chosen.empty() ? OverviewHelp(setup.withMidi, ReceiveOptionLines(setup))
+                                : app.help());
   } catch (const CLI::ParseError& error) {
     const auto chosen = app.get_subcommands();
     const std::string command = chosen.empty() ? "" : chosen.front()->get_name();

@@ -9,5 +9,11 @@
 // The helper's file name, found beside quillmoth-cli.
 inline constexpr char kMidiHelperName[] = "quillmoth-cli-midi";
 
-int PortsCommand(const CCommandLine& line);
-int ReceiveCommand(const CCommandLine& line);
+class CRtMidiSystem;
+
+int PortsCommand(CRtMidiSystem& system, const CCommandLine& line);
+int ReceiveCommand(CRtMidiSystem& system, const CCommandLine& line);
+
+// Runs ports or receive (line.command) on a MIDI system of its own, then closes that system; when
+// the MIDI server does not answer the closing, the process ends with the command's status.
+int RunMidiCommand(const CCommandLine& line);

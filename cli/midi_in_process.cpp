@@ -6,7 +6,7 @@
 
 namespace {
 
-int RunMidiCommand(const char* command, const Arguments& args) {
+int RunInProcess(const char* command, const Arguments& args) {
   Arguments words = {command};
   words.insert(words.end(), args.begin(), args.end());
   CCommandLineSetup setup;
@@ -14,11 +14,11 @@ int RunMidiCommand(const char* command, const Arguments& args) {
   setup.midiSystems = MidiSystemsKnownHere();
   CCommandLine line;
   if (const auto status = ParseCommandLine(words, setup, line)) return *status;
-  return line.command == "ports" ? PortsCommand(line) : ReceiveCommand(line);
+  return RunMidiCommand(line);
 }
 
 }  // namespace
 
-std::optional<int> RunPorts(const Arguments& args) { return RunMidiCommand("ports", args); }
-std::optional<int> RunReceive(const Arguments& args) { return RunMidiCommand("receive", args); }
+std::optional<int> RunPorts(const Arguments& args) { return RunInProcess("ports", args); }
+std::optional<int> RunReceive(const Arguments& args) { return RunInProcess("receive", args); }
 std::vector<std::string> MidiSystemsKnownHere() { return CRtMidiSystem::CompiledSystems(); }

@@ -9,7 +9,6 @@ int main(int argc, char** argv) {
   setup.midiSystems = CRtMidiSystem::CompiledSystems();
   CCommandLine line;
   if (const auto status = ParseCommandLine(args, setup, line)) return *status;
-  if (line.command == "ports") return PortsCommand(line);
-  if (line.command == "receive") return ReceiveCommand(line);
+  if (line.command == "ports" || line.command == "receive") return RunMidiCommand(line);
   return RunGenerateCommand(line);
 }

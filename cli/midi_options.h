@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cli/midi_watchdog.h"
 #include "midi/rtmidi_system.h"
 
 inline constexpr char kMsgNoMidiPorts[] = "no MIDI ports found";
@@ -12,6 +13,7 @@ inline constexpr char kMsgNoMidiPorts[] = "no MIDI ports found";
 // `api` is one the build knows (the command line checked it) or empty.
 inline bool OpenMidiSystem(CRtMidiSystem& system, const std::string& api, std::string& error) {
   std::string reason;
+  const auto watchdog = WatchOpening(api);
   if (!system.Open(api, reason)) {
     error = std::string(kMsgNoMidiPorts) + ". Tried\n  " + reason;
     return false;

@@ -6,8 +6,7 @@
 #include "midi/port_selection.h"
 #include "midi/rtmidi_system.h"
 
-int PortsCommand(const CCommandLine& line) {
-  CRtMidiSystem system;
+int PortsCommand(CRtMidiSystem& system, const CCommandLine& line) {
   std::string error;
   if (!OpenMidiSystem(system, line.api, error)) {
     std::cerr << error << '\n';

@@ -6,6 +6,7 @@
 
 #include "cli/midi_commands.h"
 #include "cli/midi_options.h"
+#include "cli/midi_watchdog.h"
 #include "cli/output.h"
 #include "cli/receive_progress.h"
 #include "cli/system_arguments.h"
@@ -62,6 +63,12 @@ std::string FailureText(const CReceiveResult& result, const CReceiveOptions& opt
   return {};
 }
 
+bool ConnectWithin(CRtMidiSystem& system, const std::string& api, unsigned input, unsigned output,
+                   std::string& error) {
+  const auto watchdog = WatchOpening(api);
+  return system.Connect(input, output, error);
+}
+
 int Save(const MidiBytes& dump, const std::string& path) {
   const std::string_view content(reinterpret_cast<const char*>(dump.data()), dump.size());
   const WriteOutcome outcome =
@@ -75,10 +82,9 @@ int Save(const MidiBytes& dump, const std::string& path) {
 
 }  // namespace
 
-int ReceiveCommand(const CCommandLine& line) {
+int ReceiveCommand(CRtMidiSystem& system, const CCommandLine& line) {
   const CReceiveOptions options{line.channel - 1, KindOf(line.kind), line.outPath};
 
-  CRtMidiSystem system;
   std::string error;
   if (!OpenMidiSystem(system, line.api, error)) {
     std::cerr << error << '\n';
@@ -95,7 +101,7 @@ int ReceiveCommand(const CCommandLine& line) {
       return kFailure;
     }
   }
-  if (!system.Connect(*input.index, *output.index, error)) {
+  if (!ConnectWithin(system, line.api, *input.index, *output.index, error)) {
     std::cerr << "could not open the MIDI ports: " << error << '\n';
     return kFailure;
   }

@@ -17,8 +17,8 @@ constexpr char kHelpText[] =
     "reabank: for REAPER's ReaControlMIDI (bank/program file); the MS2000 needs no bank\n"
     "select, so turn it off where REAPER offers that. midnam: for Ardour (patchfiles folder),\n"
     "Qtractor (View > Instruments > Import), Pro Tools (MIDI Patch Names folder) and other\n"
-    "hosts that read MIDI Name Documents; --model NAME (default MS2000) names the device, so\n"
-    "that Ardour can load the files of two dumps side by side.\n"
+    "hosts that read MIDI Name Documents; --model NAME (default: the synth's, MS2000 or\n"
+    "microKORG) names the device, so that Ardour can load the files of two dumps side by side.\n"
     "names: LABEL NAME lines (text, the default), a JSON array or CSV with a header row.\n"
     "The text list also serves Logic users: paste it into the multi-instrument window.\n"
     "\n"
@@ -30,28 +30,13 @@ constexpr char kHelpText[] =
     "Exit status: 0 on success, 1 when the dump cannot be read or the file cannot be\n"
     "written (the reason is printed on stderr), 2 for a usage error.\n";
 
-// Before and after the list of --then's formats.
+// Before and after receive's options, which its own definitions give.
 constexpr char kMidiHelpText[] =
     "\n"
     "ports lists the MIDI inputs and outputs, numbered. receive sends the synth a dump\n"
     "request, records the answer, checks it and saves it as OUT.syx; nothing is written\n"
-    "unless a complete dump of the requested kind arrived. Its OPTIONS:\n"
-    "  --in PORT        where the synth's MIDI OUT arrives: a number from ports, or a part\n"
-    "                   of the name (needed when there are several inputs)\n"
-    "  --out PORT       towards the synth's MIDI IN, chosen the same way\n"
-    "  --channel 1-16   the synth's global MIDI channel (default 1)\n"
-    "  --kind KIND      programs (the 128 programs, default), current (the program being\n"
-    "                   edited) or all (programs and global settings)\n"
-    "  --then FORMAT SCRIPT  then write the patch-name file from OUT.syx, as the command\n"
-    "                   FORMAT does: ";
+    "unless a complete dump of the requested kind arrived. Its OPTIONS:\n";
 constexpr char kMidiHelpTextEnd[] =
-    "\n"
-    "  --synth ms2000|microkorg  the labels --then writes (default: those of the synth that\n"
-    "                   answers the Device Inquiry, else ms2000)\n"
-    "  --api NAME       ";
-// After the MIDI systems.
-constexpr char kMidiHelpTextAfterApi[] =
-    " (default: the first with ports)\n"
     "Before the dump request receive asks the synth who it is (a Device Inquiry) and says\n"
     "which synth answered; older firmware does not answer, which changes nothing.\n"
     "The synth answers only on its global channel with its MIDI filter SystemEx set to\n"
@@ -133,11 +118,10 @@ std::string MidiSystemHelp(const std::vector<std::string>& midiSystems) {
   return "the MIDI system: " + SpokenList(midiSystems);
 }
 
-std::string OverviewHelp(bool withMidi, const std::vector<std::string>& midiSystems) {
+std::string OverviewHelp(bool withMidi, const std::string& receiveOptions) {
   std::string text = UsageText(withMidi, "") + "\n" + kHelpText;
   if (withMidi) {
-    text += std::string(kMidiHelpText) + SpokenList(FormatNames(FormatTarget::File)) +
-            kMidiHelpTextEnd + MidiSystemHelp(midiSystems) + kMidiHelpTextAfterApi;
+    text += std::string(kMidiHelpText) + receiveOptions + kMidiHelpTextEnd;
   }
   return text;
 }

@@ -25,5 +25,6 @@ std::string UsageText(bool withMidi, const std::string& command);
 // What --api takes: the MIDI systems of this build ("the MIDI system: winmm"), or where the
 // caller cannot know them (quillmoth-cli beside its MIDI helper, on Linux) the usual two.
 std::string MidiSystemHelp(const std::vector<std::string>& midiSystems);
-// The usage of every command, then what they do.
-std::string OverviewHelp(bool withMidi, const std::vector<std::string>& midiSystems);
+// The usage of every command, then what they do; `receiveOptions` are receive's option lines, as
+// its own help shows them.
+std::string OverviewHelp(bool withMidi, const std::string& receiveOptions);

@@ -1,6 +1,7 @@
-// Writes the fuzzers' seed corpora, one folder per target: for the dump reader each accepted kind,
-// a few broken dumps and files of several messages, for the MIDI file search a few MIDI files and
-// an RMID, for the profile reader a few well-formed and damaged profiles.
+// Writes the fuzzers' seed corpora, one folder per target: for the dump reader (from memory and
+// from a file) each accepted kind, a few broken dumps and files of several messages, for the MIDI
+// file search (and the file reader) a few MIDI files and an RMID, for the profile reader a few
+// well-formed and damaged profiles.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -133,7 +134,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  return WriteSeeds(folder / "dump", DumpSeeds()) &&
+  std::vector<std::pair<std::string, Bytes>> fileSeeds = DumpSeeds();
+  for (auto& seed : MidiFileSeeds()) fileSeeds.push_back(std::move(seed));
+  return WriteSeeds(folder / "dump", DumpSeeds()) && WriteSeeds(folder / "file", fileSeeds) &&
                  WriteSeeds(folder / "midiFile", MidiFileSeeds()) &&
                  WriteSeeds(folder / "profile", ProfileSeeds())
              ? 0

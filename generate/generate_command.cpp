@@ -1,6 +1,7 @@
 // The generation function.
 #include "generate/generate_command.h"
 
+#include "generate/dump_file_check.h"
 #include "generate/messages.h"
 #include "generate/safe_writer.h"
 #include "generate/same_file.h"
@@ -29,7 +30,8 @@ bool GeneratePatchNames(const CGenerationRequest& request, CGenerationHost& host
   }
   CPatchBank bank;
   if (!bank.LoadSysEx(sysexPath)) {
-    host.ShowWarning(ParseFailedMessage(bank.GetError()));
+    const std::string problem = DumpFileProblem(sysexPath);
+    host.ShowWarning(ParseFailedMessage(problem.empty() ? bank.GetError() : problem));
     return false;
   }
   if (request.dumpRead) request.dumpRead(DescribeDumpOrigin(bank.GetOrigin(), sysexPath));

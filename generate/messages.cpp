@@ -13,6 +13,12 @@ std::string WriteOutcomeMessage(WriteOutcome outcome, WrittenFile what, const st
     case WriteOutcome::CannotCreate:
       return dump ? "could not create " + path + ": check that its folder exists and is writable"
                   : kMsgCannotCreate;
+    case WriteOutcome::FolderMissing:
+      return dump ? "could not create " + path + ": its folder does not exist" : kMsgFolderMissing;
+    case WriteOutcome::ReadOnly:
+      return dump ? "could not write " + path +
+                        ": it is on a read-only disk. Any old file is left as it was."
+                  : kMsgReadOnly;
     case WriteOutcome::WriteFailed:
       if (!dump) return kMsgWriteFailed;
       return path == "-" ? "could not write the dump to standard output"
@@ -31,6 +37,11 @@ std::string WriteOutcomeMessage(WriteOutcome outcome, WrittenFile what, const st
                         ", but could not make sure that it is safely on the disk: it may be lost "
                         "if the power fails"
                   : kMsgNotDurable;
+    case WriteOutcome::LinkRefused:
+      return dump ? "did not write " + path +
+                        ": it is a link that another user left in a shared folder, so the file it "
+                        "points to is left as it was"
+                  : kMsgLinkRefused;
   }
   return {};
 }

@@ -10,6 +10,11 @@ inline constexpr char kMsgFieldsEmpty[] =
     "before I can generate anything ;-)";
 inline constexpr char kMsgCannotCreate[] =
     "Doh ! I could not create script file, please check the file name is valid.";
+inline constexpr char kMsgFolderMissing[] =
+    "Doh ! I could not create script file, its folder does not exist.";
+inline constexpr char kMsgReadOnly[] =
+    "Doh ! I could not write the script file, it is on a read-only disk. Any old script file is "
+    "left as it was.";
 inline constexpr char kMsgWriteFailed[] =
     "Doh ! I could not write the whole script file, is the disk full ? Any old script file is "
     "left as it was.";
@@ -21,6 +26,9 @@ inline constexpr char kMsgTargetUnreadable[] =
 inline constexpr char kMsgNotDurable[] =
     "Doh ! I wrote the new script file, but could not make sure that it is safely on the disk: it "
     "may be lost if the power fails.";
+inline constexpr char kMsgLinkRefused[] =
+    "Doh ! I did not write the script file: its name is a link that another user left in a shared "
+    "folder, so the file it points to is left as it was.";
 inline constexpr char kMsgSameFile[] =
     "Doh ! I will not write the script file over the SysEx file it is made from: that would "
     "destroy the dump. Please choose another name for the script file.";

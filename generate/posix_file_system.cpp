@@ -7,6 +7,9 @@
 #include <cstdio>
 
 int CRealFileSystem::Stat(const char* path, struct stat& status) { return ::stat(path, &status); }
+int CRealFileSystem::LinkStat(const char* path, struct stat& status) {
+  return ::lstat(path, &status);
+}
 int CRealFileSystem::Access(const char* path, int mode) { return ::access(path, mode); }
 int CRealFileSystem::CreateExclusive(const char* path, mode_t mode) {
   return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

@@ -12,6 +12,8 @@ class CPosixFileSystem {
   virtual ~CPosixFileSystem() = default;
   // Each answers as the POSIX call it wraps: -1 with errno set when it fails.
   virtual int Stat(const char* path, struct stat& status) = 0;
+  // lstat(): the link itself, not what it names.
+  virtual int LinkStat(const char* path, struct stat& status) = 0;
   virtual int Access(const char* path, int mode) = 0;
   // open(O_WRONLY | O_CREAT | O_EXCL), for the temporary.
   virtual int CreateExclusive(const char* path, mode_t mode) = 0;
@@ -34,6 +36,7 @@ class CPosixFileSystem {
 class CRealFileSystem : public CPosixFileSystem {
  public:
   int Stat(const char* path, struct stat& status) override;
+  int LinkStat(const char* path, struct stat& status) override;
   int Access(const char* path, int mode) override;
   int CreateExclusive(const char* path, mode_t mode) override;
   int OpenForWriting(const char* path) override;

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "generate/link_rule_posix.h"
 #include "generate/temporary_cleanup_posix.h"
 #include "generate/temporary_name.h"
 
@@ -49,17 +50,6 @@ bool WriteAll(CPosixFileSystem& system, int fd, std::string_view content) {
   return true;
 }
 
-// Follows symbolic links, dangling ones included, so that the file they name is the one replaced.
-fs::path ResolveLinks(fs::path path) {
-  std::error_code error;
-  for (int hops = 0; hops < 40 && fs::is_symlink(path, error); ++hops) {
-    const fs::path target = fs::read_symlink(path, error);
-    if (error) break;
-    path = target.is_absolute() ? target : path.parent_path() / target;
-  }
-  return path;
-}
-
 fs::path FolderOf(const fs::path& target) {
   return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
@@ -94,8 +84,14 @@ CFileDescriptor CreateTemporary(CPosixFileSystem& system, const fs::path& target
   return CFileDescriptor(system, -1);
 }
 
-WriteOutcome CreationFailure(int error) {
+// Some folders refuse new files as if they were missing (/proc): only a folder not found is.
+WriteOutcome CreationFailure(CPosixFileSystem& system, const fs::path& target, int error) {
   if (error == EACCES || error == EPERM) return WriteOutcome::FolderNotWritable;
+  struct stat folder {};
+  if ((error == ENOENT || error == ENOTDIR) && system.Stat(FolderOf(target).c_str(), folder) != 0) {
+    return WriteOutcome::FolderMissing;
+  }
+  if (error == EROFS) return WriteOutcome::ReadOnly;
   if (error == ENOSPC || error == EDQUOT) return WriteOutcome::WriteFailed;
   return WriteOutcome::CannotCreate;
 }
@@ -129,6 +125,9 @@ bool SyncFolder(CPosixFileSystem& system, const fs::path& target) {
 
 WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
                              CPosixFileSystem& system) {
+  const SResolvedPath resolved = ResolveLinksTheKernelWouldFollow(path, system);
+  if (resolved.resolution == LinkResolution::Refused) return WriteOutcome::LinkRefused;
+  if (resolved.resolution == LinkResolution::Unreadable) return WriteOutcome::TargetUnreadable;
   struct stat existing {};
   const bool exists = system.Stat(path.c_str(), existing) == 0;
   if (!exists && errno != ENOENT) {
@@ -138,9 +137,11 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
   if (exists && S_ISDIR(existing.st_mode)) return WriteOutcome::CannotCreate;
   if (exists && !S_ISREG(existing.st_mode)) return WriteInPlace(system, path, content);
   // Replacing a file we may not write would sidestep its permissions.
-  if (exists && system.Access(path.c_str(), W_OK) != 0) return WriteOutcome::CannotCreate;
+  if (exists && system.Access(path.c_str(), W_OK) != 0) {
+    return errno == EROFS ? WriteOutcome::ReadOnly : WriteOutcome::CannotCreate;
+  }
 
-  const fs::path target = ResolveLinks(path);
+  const fs::path& target = resolved.path;
   if (!target.has_filename()) return WriteOutcome::CannotCreate;
   CTemporaryCleanup cleanup;
   std::string temporaryPath;
@@ -148,7 +149,7 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
   // Private until it has the old file's owner and mode, which it must never exceed.
   CFileDescriptor file =
       CreateTemporary(system, target, exists ? 0600 : 0666, temporaryPath, error);
-  if (!file.IsOpen()) return CreationFailure(error);
+  if (!file.IsOpen()) return CreationFailure(system, target, error);
   cleanup.Register(temporaryPath.c_str());
   cleanup.Unblock();
   const bool written = (!exists || KeepOwnerAndMode(system, file.Get(), existing)) &&

@@ -162,7 +162,12 @@ WriteOutcome WriteFileSafely(const std::string& path, std::string_view content,
   CTemporaryCleanup cleanup(system);
   std::wstring temporaryPath;
   CFileHandle file = CreateTemporary(system, target, temporaryPath);
-  if (!file.IsOpen()) return WriteOutcome::CannotCreate;
+  if (!file.IsOpen()) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_PATH_NOT_FOUND) return WriteOutcome::FolderMissing;
+    if (error == ERROR_WRITE_PROTECT) return WriteOutcome::ReadOnly;
+    return WriteOutcome::CannotCreate;
+  }
   cleanup.Register(temporaryPath);
   cleanup.Unblock();
   const bool written = WriteAll(system, file.Get(), content) && system.FlushFileBuffers(file.Get());

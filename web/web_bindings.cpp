@@ -96,6 +96,7 @@ val FormatsOfPage() {
     format.set("title", page.title);
     format.set("writes", std::string(page.format->writes));
     format.set("extension", page.extension);
+    format.set("list", page.format->target == FormatTarget::List);
     formats.call<void>("push", format);
   }
   return formats;

@@ -29,6 +29,7 @@ class DialogTest(unittest.TestCase):
     def test_names_each_field_for_its_step_and_each_browse_button_for_what_it_does(self):
         fields = with_role(self.dialog, Atspi.Role.TEXT)
         self.assertEqual([labels_of(field) for field in fields], [[STEP_1], [STEP_2]])
+        self.assertEqual([field.get_name() for field in fields], [STEP_1, STEP_2])
         self.assertEqual([spoken_name(b) for b in with_role(self.dialog, Atspi.Role.PUSH_BUTTON)],
                          ['Cubase', 'About', 'Exit', 'Choose the SysEx file',
                           'Choose where the patch-name file goes', 'Sonar'])

@@ -163,7 +163,7 @@ TEST_F(PatchNameDlgTest, EachFailureShowsItsWarningAndLeavesTheProfileAlone) {
       {dump_, "", kMsgFieldsEmpty},
       {"", existing, kMsgFieldsEmpty},
       {folder_.File("missing.syx"), existing, ParseFailedMessage("file was not found")},
-      {dump_, folder_.File("no-such-folder/out.txt"), kMsgCannotCreate},
+      {dump_, folder_.File("no-such-folder/out.txt"), kMsgFolderMissing},
   };
   for (const Case& c : cases) {
     CPatchNameDlg dialog(profile_);

@@ -9,6 +9,7 @@
 #endif
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,7 @@ TEST_F(Cli, WritesTheSameFilesAsTheButtonsSilently) {
   const std::string script = folder.File("out.txt");
   using Case = std::pair<const char*, FormatWriter>;
   for (const auto& [command, writer] :
-       {Case{"cubase", WriteCubaseScript}, Case{"sonar", WriteSonarScript}}) {
+       {Case{"cubase", &WriteCubaseScript}, Case{"sonar", &WriteSonarScript}}) {
     const Outcome outcome = Run({command, dumpPath, script});
     EXPECT_EQ(outcome.status, 0) << command;
     EXPECT_EQ(outcome.err, "");
@@ -79,17 +80,17 @@ TEST_F(Cli, PrintsTheWarningAndFailsWithStatusOne) {
       {{"sonar", folder.File("missing.syx"), folder.File("old.txt")},
        "Doh ! I could not parse that SysEx file because file was not found.\n"},
       {{"cubase", dumpPath, folder.File("missing/x.txt")},
-       "Doh ! I could not create script file, please check the file name is valid.\n"},
+       "Doh ! I could not create script file, its folder does not exist.\n"},
       {{"reabank", dumpPath, ""},
        "You need to enter the name of the SysEx file to read, and the name for the script file, "
        "before I can generate anything ;-)\n"},
       {{"midnam", folder.File("missing.syx"), folder.File("old.txt")},
        "Doh ! I could not parse that SysEx file because file was not found.\n"},
       {{"reabank", folder.File("broken.syx"), "-"},
-       "Doh ! I could not parse that SysEx file because file is not a valid Korg MS2000 SysEx "
-       "file, or may be corrupt.\n"},
+       "Doh ! I could not parse that SysEx file because it is cut short: only 37162 of the 37163 "
+       "bytes of a program dump arrived.\n"},
       {{"midnam", dumpPath, folder.File("missing/x.midnam")},
-       "Doh ! I could not create script file, please check the file name is valid.\n"},
+       "Doh ! I could not create script file, its folder does not exist.\n"},
       {{"reabank", dumpPath, folder.Path().string()},
        "Doh ! I could not create script file, please check the file name is valid.\n"},
       {{"names", folder.File("old.txt")},
@@ -160,9 +161,9 @@ TEST_F(Cli, NamesTheUsageErrorAndExitsWithStatusTwo) {
            reabank},
       {{"names"}, "quillmoth-cli names: SYSEX is required\n" + names},
       {{"names", dumpPath, "--format", "xml"},
-       "quillmoth-cli names: --format takes text, json or csv\n" + names},
+       "quillmoth-cli names: --format \"xml\" is not one of text, json, csv\n" + names},
       {{"names", dumpPath, "--format=XML"},
-       "quillmoth-cli names: --format takes text, json or csv\n" + names},
+       "quillmoth-cli names: --format \"XML\" is not one of text, json, csv\n" + names},
       {{"names", dumpPath, "--format"},
        "quillmoth-cli names: --format needs text|json|csv\n" + names},
       {{"names", dumpPath, dumpPath},
@@ -340,7 +341,7 @@ TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"cubase", "--synth", "microkorg", dumpPath, file},
        Render(WriteCubaseScript, bank, {dumpPath, microKorg, ""})},
-      {{"sonar", dumpPath, "--synth", "microkorg", file},
+      {{"sonar", dumpPath, "--synth", "microKORG", file},
        Render(WriteSonarScript, bank, {dumpPath, microKorg, ""})},
       {{"reabank", dumpPath, file, "--synth", "microkorg"},
        Render(WriteReaBank, bank, {"", microKorg, ""})},
@@ -359,7 +360,7 @@ TEST_F(Cli, SynthChoosesTheLabelsOfEveryFormatWhereverItStands) {
   const std::pair<std::vector<std::string>, std::string> lists[] = {
       {{"names", "--synth", "microkorg", dumpPath},
        Render(WriteNameListText, bank, {"", microKorg, ""})},
-      {{"names", dumpPath, "--format", "csv", "--synth", "microkorg"},
+      {{"names", dumpPath, "--format", "CSV", "--synth", "MicroKorg"},
        Render(WriteNameListCsv, bank, {"", microKorg, ""})},
       {{"cubase", dumpPath, "-", "--synth", "microkorg"},
        Render(WriteCubaseScript, bank, {dumpPath, microKorg, ""})},
@@ -379,12 +380,12 @@ TEST_F(Cli, RefusesAnUnknownSynthOrAMissingOneWithStatusTwo) {
   const std::string reabank =
       usage("reabank SYSEX OUT                    write a REAPER bank/program file", "reabank");
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"reabank", "--synth", "microKORG", dumpPath, file},
-       "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n" + reabank},
+      {{"reabank", "--synth", "micro-KORG", dumpPath, file},
+       "quillmoth-cli reabank: --synth \"micro-KORG\" is not one of ms2000, microkorg\n" + reabank},
       {{"reabank", "--synth=ms2000r", dumpPath, file},
-       "quillmoth-cli reabank: --synth takes ms2000 or microkorg\n" + reabank},
+       "quillmoth-cli reabank: --synth \"ms2000r\" is not one of ms2000, microkorg\n" + reabank},
       {{"names", dumpPath, "--synth", ""},
-       "quillmoth-cli names: --synth takes ms2000 or microkorg\n" +
+       "quillmoth-cli names: --synth \"\" is not one of ms2000, microkorg\n" +
            usage("names SYSEX [--format text|json|csv] list the 128 programs", "names")},
       {{"cubase", dumpPath, file, "--synth"},
        "quillmoth-cli cubase: --synth needs ms2000|microkorg\n" +
@@ -441,6 +442,19 @@ TEST_F(Cli, AnswersHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(outcome.status, 0) << testing::PrintToString(args);
     EXPECT_EQ(outcome.err, "");
     EXPECT_NE(outcome.out.find(text), std::string::npos) << outcome.out;
+  }
+}
+
+// A terminal of 80 columns shows each command's help without a line wrapped by the terminal.
+TEST_F(Cli, EachCommandsHelpFitsEightyColumns) {
+  for (const CFormat& format : Formats()) {
+    const std::string command = format.target == FormatTarget::File ? format.command : "names";
+    std::istringstream help(Run({command, "--help"}).out);
+    int lines = 0;
+    for (std::string line; std::getline(help, line); ++lines) {
+      EXPECT_LE(line.size(), 80u) << command << ": " << line;
+    }
+    EXPECT_GT(lines, 5) << command;
   }
 }
 

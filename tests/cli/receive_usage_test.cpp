@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "tests/support/test_files.h"
 
@@ -27,10 +29,10 @@ TEST(ReceiveUsage, RefusesWrongArgumentsWithStatusTwo) {
       {"--channel 0 a.syx", "--channel takes 1 to 16"},
       {"--channel 17 a.syx", "--channel takes 1 to 16"},
       {"--channel=1x a.syx", "--channel takes 1 to 16"},
-      {"--kind everything a.syx", "--kind takes programs, current or all"},
+      {"--kind everything a.syx", "--kind \"everything\" is not one of programs, current, all"},
       {"- --then cubase x.txt", "--then reads OUT.syx, so it cannot be -"},
-      {"a.syx --then logic x.txt", "--then takes cubase, sonar, reabank or midnam"},
-      {"--synth microKORG a.syx", "--synth takes ms2000 or microkorg"},
+      {"a.syx --then logic x.txt", "--then \"logic\" is not one of cubase, sonar, reabank, midnam"},
+      {"--synth micro a.syx", "--synth \"micro\" is not one of ms2000, microkorg"},
       {"a.syx --synth", "--synth needs ms2000|microkorg"},
       {"--api nosuch a.syx", "unknown MIDI system \"nosuch\": this build knows alsa, jack"},
   };
@@ -42,6 +44,22 @@ TEST(ReceiveUsage, RefusesWrongArgumentsWithStatusTwo) {
     EXPECT_EQ(ReadFile(folder.File("stderr")), "quillmoth-cli receive: " + c.problem + usage)
         << c.args;
     EXPECT_EQ(folder.EntryCount(), 1u) << c.args;  // stderr only
+  }
+}
+
+// Their help, as a terminal of 80 columns shows it without wrapping a line itself.
+TEST(ReceiveUsage, PortsAndReceiveHelpFitEightyColumns) {
+  CTempFolder folder;
+  for (const char* command : {"ports", "receive"}) {
+    const std::string run = std::string("'") + QUILLMOTH_CLI + "' " + command + " --help >'" +
+                            folder.File("help") + "'";
+    ASSERT_EQ(std::system(run.c_str()), 0) << command;
+    std::istringstream help(ReadFile(folder.File("help")));
+    int lines = 0;
+    for (std::string line; std::getline(help, line); ++lines) {
+      EXPECT_LE(line.size(), 80u) << command << ": " << line;
+    }
+    EXPECT_GT(lines, 4) << command;
   }
 }
 

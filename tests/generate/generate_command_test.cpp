@@ -28,6 +28,10 @@ class GenerateCommand : public testing::Test {
   void SetUp() override {
     WriteFile(dumpPath, AsText(BuildDump(kFunctionPrograms)));
     WriteFile(folder.File("broken.syx"), AsText(Bytes{0xF0, 0x42, 0x30, 0x58, 0x4C, 0x00}));
+    // Whole in length, but its last byte is not the closing F7.
+    Bytes corrupt = BuildDump(kFunctionCurrentProgram);
+    corrupt.back() = 0x00;
+    WriteFile(folder.File("corrupt.syx"), AsText(corrupt));
     WriteFile(scriptPath, kOldScript);
   }
 
@@ -46,8 +50,8 @@ class GenerateCommand : public testing::Test {
 
 TEST_F(GenerateCommand, WritesTheFileRemembersBothPathsAndReportsSuccess) {
   using Case = std::pair<ScriptFormat, FormatWriter>;
-  for (const auto& [format, writer] : {Case{ScriptFormat::Cubase, WriteCubaseScript},
-                                       Case{ScriptFormat::Sonar, WriteSonarScript}}) {
+  for (const auto& [format, writer] : {Case{ScriptFormat::Cubase, &WriteCubaseScript},
+                                       Case{ScriptFormat::Sonar, &WriteSonarScript}}) {
     host = CRecordingHost();
     Run(dumpPath, scriptPath, format);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -92,14 +96,18 @@ TEST_F(GenerateCommand, WarnsAndLeavesEverythingAlone) {
       {folder.File("missing.syx"), scriptPath,
        "Doh ! I could not parse that SysEx file because file was not found."},
       {folder.Path().string(), scriptPath,
-       "Doh ! I could not parse that SysEx file because file was not found."},
+       "Doh ! I could not parse that SysEx file because that is a folder, not a file."},
       {scriptPath, scriptPath,
        "Doh ! I could not parse that SysEx file because file is not a valid Korg MS2000 SysEx "
        "file."},
       {folder.File("broken.syx"), scriptPath,
+       "Doh ! I could not parse that SysEx file because it is cut short: only 6 of the 37163 "
+       "bytes of a program dump arrived."},
+      {folder.File("corrupt.syx"), scriptPath,
        "Doh ! I could not parse that SysEx file because file is not a valid Korg MS2000 SysEx "
        "file, or may be corrupt."},
-      {dumpPath, folder.File("no such folder/ms2000.txt"), cannotCreate},
+      {dumpPath, folder.File("no such folder/ms2000.txt"),
+       "Doh ! I could not create script file, its folder does not exist."},
       {dumpPath, folder.Path().string(), cannotCreate},
       {dumpPath, folder.File(std::string(300, 'n')), cannotCreate},
   };
@@ -110,7 +118,7 @@ TEST_F(GenerateCommand, WarnsAndLeavesEverythingAlone) {
     ExpectOnlyWarning(c.warning);
     EXPECT_EQ(ReadFile(scriptPath), kOldScript);
   }
-  EXPECT_EQ(folder.EntryCount(), 3u);  // no temporary left behind
+  EXPECT_EQ(folder.EntryCount(), 4u);  // no temporary left behind
 }
 
 // The command line's way: "-" and the lists go to standard output, nothing is remembered.
@@ -140,7 +148,7 @@ TEST_F(GenerateCommand, WritesDashAndListsToStandardOutputWhenGivenOne) {
     EXPECT_TRUE(host.profileWrites.empty());
     EXPECT_EQ(ReadFile(scriptPath), kOldScript);
   }
-  EXPECT_EQ(folder.EntryCount(), 3u);
+  EXPECT_EQ(folder.EntryCount(), 4u);
 }
 
 TEST_F(GenerateCommand, AStandardOutputThatFailsIsTheWriteFailedWarning) {
@@ -184,6 +192,15 @@ TEST(WriteOutcomeMessage, NamesTheFailureInTheWordsOfWhatWasWritten) {
       {WriteOutcome::WriteFailed, WrittenFile::PatchNames, "-",
        "Doh ! I could not write the whole script file, is the disk full ? Any old script file is "
        "left as it was."},
+      {WriteOutcome::FolderMissing, WrittenFile::PatchNames, "a.txt",
+       "Doh ! I could not create script file, its folder does not exist."},
+      {WriteOutcome::ReadOnly, WrittenFile::PatchNames, "a.txt",
+       "Doh ! I could not write the script file, it is on a read-only disk. Any old script file "
+       "is left as it was."},
+      {WriteOutcome::FolderMissing, WrittenFile::Dump, "x/a.syx",
+       "could not create x/a.syx: its folder does not exist"},
+      {WriteOutcome::ReadOnly, WrittenFile::Dump, "x/a.syx",
+       "could not write x/a.syx: it is on a read-only disk. Any old file is left as it was."},
       {WriteOutcome::CannotCreate, WrittenFile::Dump, "x/a.syx",
        "could not create x/a.syx: check that its folder exists and is writable"},
       {WriteOutcome::WriteFailed, WrittenFile::Dump, "x/a.syx",
@@ -198,6 +215,12 @@ TEST(WriteOutcomeMessage, NamesTheFailureInTheWordsOfWhatWasWritten) {
       {WriteOutcome::NotDurable, WrittenFile::PatchNames, "a.txt",
        "Doh ! I wrote the new script file, but could not make sure that it is safely on the disk: "
        "it may be lost if the power fails."},
+      {WriteOutcome::LinkRefused, WrittenFile::PatchNames, "a.txt",
+       "Doh ! I did not write the script file: its name is a link that another user left in a "
+       "shared folder, so the file it points to is left as it was."},
+      {WriteOutcome::LinkRefused, WrittenFile::Dump, "/tmp/a.syx",
+       "did not write /tmp/a.syx: it is a link that another user left in a shared folder, so the "
+       "file it points to is left as it was"},
       {WriteOutcome::FolderNotWritable, WrittenFile::Dump, "x/a.syx",
        "could not write x/a.syx: its folder cannot be written to. Any old file is left as it "
        "was."},
@@ -232,7 +255,7 @@ TEST_F(GenerateCommand, AFailedWriteIsAWarningAndKeepsTheOldFile) {
 
   ExpectOnlyWarning(kMsgWriteFailed);
   EXPECT_EQ(ReadFile(scriptPath), kOldScript);
-  EXPECT_EQ(folder.EntryCount(), 3u);
+  EXPECT_EQ(folder.EntryCount(), 4u);
 }
 #endif
 

@@ -117,7 +117,7 @@ TEST_F(HostileWrite, AReadOnlyFilesystemCannotBeWrittenEvenByRoot) {
     SCOPED_TRACE(name);
     CRecordingHost host;
     GeneratePatchNameScript(dumpPath, disk.File(name), ScriptFormat::Cubase, host);
-    ExpectOnlyWarning(host, kMsgCannotCreate);
+    ExpectOnlyWarning(host, kMsgReadOnly);
   }
   EXPECT_EQ(ReadFile(disk.File("ms2000.txt")), kOldScript);
   EXPECT_EQ(disk.Names(), std::vector<std::string>{"ms2000.txt"});

@@ -111,6 +111,8 @@ TEST(FailingWin32Call, LeavesTheOldFileAsItWasAndNoTemporary) {
       {Call::OpenForDelete, ERROR_SHARING_VIOLATION, WriteOutcome::CannotCreate},
       {Call::CreateTemporary, ERROR_ACCESS_DENIED, WriteOutcome::CannotCreate},
       {Call::CreateTemporary, ERROR_DISK_FULL, WriteOutcome::CannotCreate},
+      {Call::CreateTemporary, ERROR_PATH_NOT_FOUND, WriteOutcome::FolderMissing},
+      {Call::CreateTemporary, ERROR_WRITE_PROTECT, WriteOutcome::ReadOnly},
       {Call::WriteFile, ERROR_DISK_FULL, WriteOutcome::WriteFailed},
       {Call::WriteFile, ERROR_HANDLE_DISK_FULL, WriteOutcome::WriteFailed},
       {Call::FlushFileBuffers, ERROR_IO_DEVICE, WriteOutcome::WriteFailed},

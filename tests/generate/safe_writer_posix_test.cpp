@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "generate/safe_writer.h"
 #include "tests/support/test_files.h"
@@ -111,6 +113,52 @@ TEST(SafeWriter, KeepsTheOwnerAndGroupOfTheFileRootReplaces) {
   EXPECT_EQ(info.st_gid, kNogroup);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
   EXPECT_EQ(ReadFile(path), "new");
+}
+
+// A link someone else planted in a shared sticky folder such as /tmp could make a run as root
+// replace root's own file; only such a link is refused, as protected_symlinks refuses it.
+TEST(SafeWriter, FollowsALinkInASharedStickyFolderOnlyWhereTheKernelWould) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may plant a link owned by another user";
+  struct SLinkCase {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner;
+    std::vector<uid_t> linkOwners;  // the first link names the second, the last names the file
+    bool followed;
+  };
+  const SLinkCase cases[] = {
+      {"another user's in a shared sticky folder", 01777, 0, {kNobody}, false},
+      {"our own, naming another user's", 01777, 0, {0, kNobody}, false},
+      {"our own", 01777, 0, {0, 0}, true},
+      {"the folder owner's", 01777, kNobody, {kNobody}, true},
+      {"another user's, folder not sticky", 0777, 0, {kNobody}, true},
+      {"another user's, sticky folder not everyone's", 01775, 0, {kNobody}, true},
+  };
+  for (const SLinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CTempFolder folder;
+    const std::string secret = folder.File("secret");
+    WriteFile(secret, "root's");
+    ASSERT_EQ(::chmod(secret.c_str(), 0600), 0);
+    const fs::path shared = folder.Path() / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+    std::string named = secret;
+    for (std::size_t i = c.linkOwners.size(); i-- > 0;) {
+      const fs::path link = shared / ("link" + std::to_string(i));
+      fs::create_symlink(named, link);
+      ASSERT_EQ(::lchown(link.c_str(), c.linkOwners[i], c.linkOwners[i]), 0);
+      named = link.string();
+    }
+
+    EXPECT_EQ(WriteFileSafely(named, "names"),
+              c.followed ? WriteOutcome::Written : WriteOutcome::LinkRefused);
+    EXPECT_EQ(ReadFile(secret), c.followed ? "names" : "root's");
+    EXPECT_EQ(StatusOf(secret).st_mode & 07777, 0600u);
+    EXPECT_TRUE(fs::is_symlink(named));
+    EXPECT_EQ(folder.EntryCount(), 2u);
+  }
 }
 
 TEST(SafeWriter, WritesNamesAsLongAsTheFileSystemTakes) {

@@ -39,7 +39,7 @@ TEST(SafeWriter, ReplacesFilesNamedRelativeToTheWorkingFolder) {
 TEST(SafeWriter, CannotCreateWhereNoFileCanBe) {
   const CTempFolder folder;
   fs::create_directory(folder.Path() / "sub");
-  EXPECT_EQ(WriteFileSafely(folder.File("missing/out.txt"), "x"), WriteOutcome::CannotCreate);
+  EXPECT_EQ(WriteFileSafely(folder.File("missing/out.txt"), "x"), WriteOutcome::FolderMissing);
   EXPECT_EQ(WriteFileSafely(folder.File("sub"), "x"), WriteOutcome::CannotCreate);
   EXPECT_EQ(WriteFileSafely(folder.File(std::string(300, 'n')), "x"), WriteOutcome::CannotCreate);
   EXPECT_EQ(WriteFileSafely("", "x"), WriteOutcome::CannotCreate);

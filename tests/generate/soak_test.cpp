@@ -62,13 +62,19 @@ TEST(Soak, TenThousandRunsLeakNothing) {
   const std::string good = folder.File("good.syx");
   WriteFile(good, AsText(BuildDump(kFunctionPrograms)));
   const Bytes programs = BuildDump(kFunctionPrograms);
-  WriteFile(folder.File("corrupt.syx"), AsText(Bytes(programs.begin(), programs.end() - 1)));
+  WriteFile(folder.File("short.syx"), AsText(Bytes(programs.begin(), programs.end() - 1)));
+  Bytes corrupt = programs;
+  corrupt.back() = 0x00;
+  WriteFile(folder.File("corrupt.syx"), AsText(corrupt));
   WriteFile(folder.File("foreign.syx"), "MThd");
   struct Bad {
     std::string path;
     std::string warning;
   };
   const Bad bad[] = {
+      {folder.File("short.syx"),
+       ParseFailedMessage("it is cut short: only 37162 of the 37163 bytes of a program dump "
+                          "arrived")},
       {folder.File("corrupt.syx"), ParseFailedMessage(kSysExCorrupt)},
       {folder.File("foreign.syx"), ParseFailedMessage(kSysExNotValid)},
       {folder.File("missing.syx"), ParseFailedMessage(kSysExNotFound)},
@@ -96,7 +102,7 @@ TEST(Soak, TenThousandRunsLeakNothing) {
   EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
   // One lost allocation every second run would add at least 5,000 bytes.
   EXPECT_LE(heapAfter, heapBefore + 4096) << "before " << heapBefore << ", after " << heapAfter;
-  EXPECT_EQ(folder.EntryCount(), 4u);  // the three dumps and the script: no temporaries
+  EXPECT_EQ(folder.EntryCount(), 5u);  // the four dumps and the script: no temporaries
 }
 
 }  // namespace

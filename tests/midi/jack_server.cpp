@@ -88,7 +88,8 @@ CJackServer::Outcome CJackServer::StartAs(const std::string& name, std::string& 
     // Without a session bus there is no sound card to reserve, and none is needed.
     setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
     // A loaded test machine is slow to answer: a long client timeout keeps clients connected.
-    execlp("jackd", "jackd", "-n", name_.c_str(), "-r", "-t", "10000", "-d", "dummy",
+    const std::string timeout = std::to_string(clientTimeout_.count());
+    execlp("jackd", "jackd", "-n", name_.c_str(), "-r", "-t", timeout.c_str(), "-d", "dummy",
            static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -114,8 +115,18 @@ CJackServer::Outcome CJackServer::StartAs(const std::string& name, std::string& 
   return Outcome::Failed;
 }
 
+void CJackServer::Pause() {
+  if (pid_ > 0) kill(pid_, SIGSTOP);
+}
+
+void CJackServer::Resume() {
+  if (pid_ > 0) kill(pid_, SIGCONT);
+}
+
 void CJackServer::Stop() {
   if (pid_ > 0) {
+    // A frozen server would hold SIGTERM until it runs again.
+    Resume();
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
     pid_ = -1;

@@ -6,7 +6,7 @@ import {join} from 'node:path';
 import {describe, it} from 'node:test';
 
 import {buildDump, kAllData, kCurrentProgram, kPrograms, midiFile, numberedRecords, record} from './dump.mjs';
-import {browserForTests, chooseFile, cliOutput, download, kFileUrl, kFormats, openPage, press, servePage, text, waitForMessage, writeDump} from './harness.mjs';
+import {browserForTests, chooseFile, cliOutput, download, downloadedStatus, kFileUrl, kFormats, openPage, press, servePage, text, waitForMessage, writeDump} from './harness.mjs';
 
 // Names that each format has to treat with care: Latin-1, controls (a line feed among them),
 // markup and separators, padding before and after, a zero byte, DEL and C1, all 12 bytes used.
@@ -85,7 +85,7 @@ describe('a dump read from a file', () => {
            const saved = await download(page, () => press(page, format.title));
            assert.equal(saved.name, kExpectedName(dump.file, format));
            assert.ok(saved.bytes.equals(cliOutput(format, path)), `${format.title} differs`);
-           assert.equal(await text(page, 'status'), 'Successfully generated patch name script');
+           assert.equal(await text(page, 'status'), downloadedStatus(format, saved.name));
          }
          await page.close();
        });
@@ -111,12 +111,16 @@ describe('a dump read from a file', () => {
     await page.close();
   });
 
-  it('reads a dump dropped on the page like a chosen one', async () => {
+  it('reads a dump dropped on the page like a chosen one, and the chooser lets go of its file',
+     async () => {
     const path = writeDump(session.folder, 'dropped.syx', kDumps[1].bytes);
     const page = await openPage(session.browser, kFileUrl);
+    await chooseFile(page, writeDump(session.folder, 'chosen.syx', kDumps[0].bytes));
+    await page.waitUntil(`document.getElementById('status').textContent.includes('chosen.syx')`);
     await dropFile(page, path);
-    assert.equal(
-        await waitForMessage(page), 'Read dropped.syx: its 128 programs are listed below.');
+    await page.waitUntil(`document.getElementById('status').textContent.includes('dropped.syx')`);
+    assert.equal(await text(page, 'status'), 'Read dropped.syx: its 128 programs are listed below.');
+    assert.equal(await page.evaluate(`document.getElementById('sysex').files.length`), 0);
     const saved = await download(page, () => press(page, 'Sonar'));
     assert.equal(saved.name, 'dropped.ins');
     assert.ok(saved.bytes.equals(cliOutput(kFormats[1], path)));
@@ -230,6 +234,37 @@ describe('a browser without WebAssembly', () => {
 });
 
 describe('nothing leaves the browser', () => {
+  it('loads without an error in the console, from file:// and from 127.0.0.1', async () => {
+    const server = await servePage();
+    for (const url of [kFileUrl, server.url]) {
+      const page = await session.browser.newPage();
+      const errors = [];
+      const off = page.on((method, params) => {
+        if (method === 'Log.entryAdded' && params.entry.level === 'error') {
+          errors.push(params.entry.text);
+        }
+        if (method === 'Runtime.consoleAPICalled' && params.type === 'error') {
+          errors.push(params.args.map((arg) => arg.value ?? arg.description).join(' '));
+        }
+        if (method === 'Runtime.exceptionThrown') errors.push(params.exceptionDetails.text);
+      });
+      await page.send('Log.enable');
+      await page.send('Runtime.enable');
+      await page.send('Page.enable');
+      await page.send('Page.navigate', {url});
+      await page.waitUntil('document.documentElement?.dataset.ready === "true"');
+      await page.waitUntil(`document.readyState === 'complete'`);
+      assert.deepEqual(errors, [], url);
+      // As the README says: Chromium counts both as secure addresses and offers Web MIDI there.
+      assert.equal(
+          await page.evaluate('window.isSecureContext && typeof navigator.requestMIDIAccess'),
+          'function', url);
+      off();
+      await page.close();
+    }
+    server.close();
+  });
+
   it('served from 127.0.0.1, loads its five files and asks for nothing after that', async () => {
     const server = await servePage();
     const requests = [];
@@ -248,7 +283,7 @@ describe('nothing leaves the browser', () => {
     await chooseFile(page, writeDump(session.folder, 'awkward bank.syx', kDumps[0].bytes));
     await waitForMessage(page);
     for (const format of kFormats) await press(page, format.title);
-    assert.equal(await text(page, 'status'), 'Successfully generated patch name script');
+    assert.equal(await text(page, 'status'), downloadedStatus(kFormats.at(-1), 'awkward bank.csv'));
     assert.deepEqual(requests.filter((url) => !url.startsWith('blob:')), []);
     off();
     await page.close();

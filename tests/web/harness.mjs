@@ -17,16 +17,37 @@ export const kCli =
     resolve(process.env.QUILLMOTH_CLI || join(here, '../../build/ci/cli/quillmoth-cli'));
 export const kFileUrl = pathToFileURL(join(kPageDir, 'index.html')).href;
 
-// The page's formats and the quillmoth-cli arguments that write the same file to stdout.
+// The page's formats and the quillmoth-cli arguments that write the same file to stdout; a name
+// list says what it holds after its download, the others the dialog's success.
 export const kFormats = [
   {title: 'Cubase', extension: '.txt', cli: (dump) => ['cubase', dump, '-']},
   {title: 'Sonar', extension: '.ins', cli: (dump) => ['sonar', dump, '-']},
   {title: 'REAPER', extension: '.reabank', cli: (dump) => ['reabank', dump, '-']},
   {title: 'MIDNAM', extension: '.midnam', cli: (dump) => ['midnam', dump, '-']},
-  {title: 'Name list', extension: '.names.txt', cli: (dump) => ['names', dump, '--format', 'text']},
-  {title: 'JSON', extension: '.json', cli: (dump) => ['names', dump, '--format', 'json']},
-  {title: 'CSV', extension: '.csv', cli: (dump) => ['names', dump, '--format', 'csv']},
+  {
+    title: 'Name list',
+    extension: '.names.txt',
+    cli: (dump) => ['names', dump, '--format', 'text'],
+    holds: 'LABEL NAME lines',
+  },
+  {
+    title: 'JSON',
+    extension: '.json',
+    cli: (dump) => ['names', dump, '--format', 'json'],
+    holds: 'a JSON array',
+  },
+  {
+    title: 'CSV',
+    extension: '.csv',
+    cli: (dump) => ['names', dump, '--format', 'csv'],
+    holds: 'CSV with a header row',
+  },
 ];
+
+// What the status says once `file` was downloaded in `format`.
+export const downloadedStatus = (format, file) => format.holds ?
+    `Downloaded ${file}: the 128 programs as ${format.holds}.` :
+    'Successfully generated patch name script';
 
 // One browser and one scratch folder for the tests of a file, started before them and ended
 // after them.

@@ -114,8 +114,11 @@ window.quillmoth = (() => {
           showAlert(failure ?? texts.fieldsEmpty);
           return;
         }
-        download(dump.render(index), dump.downloadName(index));
-        showStatus(texts.success);
+        const name = dump.downloadName(index);
+        download(dump.render(index), name);
+        // A list is no patch-name script: the dialog's words are for the files a host loads.
+        showStatus(format.list ? `Downloaded ${name}: the 128 programs as ${format.writes}.`
+                               : texts.success);
       });
       buttons.append(button);
     });
@@ -136,6 +139,8 @@ window.quillmoth = (() => {
       const file = event.dataTransfer.files[0];
       if (!file) return;
       event.preventDefault();
+      // The chooser no longer shows the dump being read.
+      document.getElementById('sysex').value = '';
       readFile(file);
     });
   }
