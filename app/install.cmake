@@ -3,7 +3,8 @@
 # only the program and the help book in the help folder beside it, where it looks first; the
 # installer registers the file type there (cmake/quillmoth_packaging.cmake).
 install(TARGETS quillmoth RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-list(TRANSFORM help_pages PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+# The book as configured for this platform (app/CMakeLists.txt).
+list(TRANSFORM help_pages PREPEND ${CMAKE_CURRENT_BINARY_DIR}/)
 if(WIN32)
   install(FILES ${help_pages} DESTINATION help)
   return()

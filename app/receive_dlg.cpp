@@ -25,9 +25,6 @@ namespace {
 
 constexpr int kTimerInterval = 10;  // milliseconds: a smooth bar, an idle processor
 constexpr int kGaugeRange = 1000;
-const char* const kKindTexts[] = {"Programs (all 128)", "Current program",
-                                  "All data (programs "
-                                  "and global)"};
 
 std::chrono::milliseconds Now() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -100,11 +97,12 @@ void CReceiveDlg::CreateControls() {
   buttons->Add(receive_, 0, wxRIGHT, 6);
   buttons->Add(cancel);
   auto* all = new wxBoxSizer(wxVERTICAL);
-  all->Add(fields, 0, wxEXPAND | wxALL, 10);
-  all->Add(gauge_, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-  all->Add(progress_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-  all->Add(status_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
-  all->Add(buttons, 0, wxEXPAND | wxALL, 10);
+  const auto padded = [](int sides) { return wxSizerFlags().Expand().Border(sides, 10); };
+  all->Add(fields, padded(wxALL));
+  all->Add(gauge_, padded(wxLEFT | wxRIGHT));
+  all->Add(progress_, padded(wxLEFT | wxRIGHT | wxTOP));
+  all->Add(status_, padded(wxLEFT | wxRIGHT | wxTOP));
+  all->Add(buttons, padded(wxALL));
   all->SetMinSize(FromDIP(wxSize(420, -1)));
   SetSizerAndFit(all);
   receive_->SetDefault();

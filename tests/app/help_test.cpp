@@ -238,6 +238,23 @@ TEST(HelpBook, EveryPageIsListedInTheContentsAndEveryLinkLeadsToAPage) {
   }
 }
 
+// Each platform's book names its own settings folder, and no other platform's; no page is left
+// with a placeholder the build did not fill in.
+TEST(HelpBook, NamesThisPlatformsSettingsFolder) {
+  const std::filesystem::path folder = std::filesystem::path(QUILLMOTH_HELP_BOOK).parent_path();
+  const std::string about = ReadFile((folder / "about-box.html").string());
+#ifdef _WIN32
+  const std::string mine = "%APPDATA%", other = "~/.config";
+#else
+  const std::string mine = "~/.config", other = "%APPDATA%";
+#endif
+  EXPECT_NE(about.find(mine), std::string::npos) << about;
+  EXPECT_EQ(about.find(other), std::string::npos) << about;
+  for (const auto& page : std::filesystem::directory_iterator(folder)) {
+    EXPECT_EQ(ReadFile(page.path().string()).find("@QUILLMOTH_"), std::string::npos) << page.path();
+  }
+}
+
 TEST_F(HelpTest, WithoutABookF1ShowsThatHelpFailed) {
   const std::string damaged = folder_.File("damaged.hhp");
   WriteFile(damaged, "not a help project");
