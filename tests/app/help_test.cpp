@@ -171,9 +171,11 @@ TEST_F(HelpTest, ThePageTakesTheThemesWindowColours) {
   EXPECT_GE(std::abs(link - background.GetLuminance()), 0.3) << "links stand out";
 }
 
+#ifdef __WXMSW__
 // The toolbar's pictures keep the toolkit's toolbar size, grown with the screen's DPI (wxMSW took
-// its 22 px for a size at 96 DPI and drew 15 px pictures at 144). The Wine run at 144 DPI names
-// the DPI it set, so that it cannot pass at 96 unseen.
+// its 22 px for a size at 96 DPI and drew 15 px pictures at 144; GTK draws its pictures at their
+// own size whatever the toolbar is told). The Wine run at 144 DPI names the DPI it set, so that
+// it cannot pass at 96 unseen.
 TEST_F(HelpTest, TheToolbarsPicturesGrowWithTheScreensDpi) {
   CPatchNameDlg dialog(profile_);
   PressF1(dialog);
@@ -189,13 +191,12 @@ TEST_F(HelpTest, TheToolbarsPicturesGrowWithTheScreensDpi) {
   const int least = toolbar->FromDIP(wxArtProvider::GetDIPSizeHint(wxART_TOOLBAR)).GetHeight();
   ASSERT_GE(least, 16 * dpi / 96);
   EXPECT_GE(toolbar->GetToolBitmapSize().GetHeight(), least);
-#ifdef __WXMSW__
   // The common control's own buttons have room for them.
   const LRESULT button = ::SendMessage(toolbar->GetHWND(), TB_GETBUTTONSIZE, 0, 0);
   EXPECT_GE(HIWORD(button), least);
   EXPECT_GE(LOWORD(button), least);
-#endif
 }
+#endif
 
 TEST_F(HelpTest, EscapeClosesTheHelpWindowAndTheNextF1OpensItAgain) {
   CPatchNameDlg dialog(profile_);
